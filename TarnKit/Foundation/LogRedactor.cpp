@@ -15,11 +15,16 @@ struct RuleSource {
 };
 
 // Order matters: each rule sees the text the previous ones left.
-constexpr std::array<RuleSource, 4> kRules {{
+constexpr std::array<RuleSource, 6> kRules {{
     {R"re((?i)(bearer\s+)[A-Za-z0-9._\-]{8,})re", "$1[REDACTED]"},
     {R"re(\b(sk-[A-Za-z0-9_\-]{10,})\b)re", "[REDACTED_KEY]"},
     {R"re(\b(AIza[0-9A-Za-z\-_]{16,})\b)re", "[REDACTED_KEY]"},
     {R"re((?i)((?:api[_-]?key|token|secret|password)\s*[=:]\s*)[^\s,;\"']+)re", "$1[REDACTED]"},
+    // The user and password of an address (scheme://user:password@host), up to the last "@"
+    // before the path, as passwords may hold an unescaped one.
+    {R"re((?i)\b([a-z][a-z0-9+.\-]*://)[^\s/?#]+@)re", "$1[REDACTED]@"},
+    // An HTTP Authorization header's Basic or Bearer credentials, whatever their length.
+    {R"re((?i)(authorization\s*:\s*(?:basic|bearer)\s+)[^\s,;\"']+)re", "$1[REDACTED]"},
 }};
 
 struct CompiledRule {
@@ -94,7 +99,8 @@ bool mightHoldSecret(std::string_view text)
         }
         lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
-    for (const std::string_view word : {"bearer", "sk-", "aiza", "key", "token", "secret", "password"}) {
+    for (const std::string_view word :
+        {"bearer", "sk-", "aiza", "key", "token", "secret", "password", "://", "authorization"}) {
         if (lower.find(word) != std::string::npos) {
             return true;
         }

@@ -12,12 +12,12 @@ struct RedactionCase {
     const char* expected;
 };
 
-TEST(LogRedactorTest, AppliesTheFourRulesInOrder)
+TEST(LogRedactorTest, AppliesTheRulesInOrder)
 {
     const RedactionCase cases[] = {
         // Bearer: seven characters stay, eight are replaced; the word and its spaces remain.
-        {"Authorization: Bearer abcdefg", "Authorization: Bearer abcdefg"},
-        {"Authorization: Bearer abcdefgh", "Authorization: Bearer [REDACTED]"},
+        {"sent Bearer abcdefg", "sent Bearer abcdefg"},
+        {"sent Bearer abcdefgh", "sent Bearer [REDACTED]"},
         {"BEARER   abc.def_gh-ij rest", "BEARER   [REDACTED] rest"},
         // sk- keys need ten characters and a word boundary before the s.
         {"key sk-0123456789 used", "key [REDACTED_KEY] used"},
@@ -45,6 +45,17 @@ TEST(LogRedactorTest, AppliesTheFourRulesInOrder)
         // Case folding reaches beyond ASCII: the long s folds to s, the Kelvin sign to k.
         {"\u017Fecret=abc", "\u017Fecret=[REDACTED]"},
         {"api\u212Aey: abc", "api\u212Aey: [REDACTED]"},
+        // Credentials in an address, user alone included, up to the last "@" before the path.
+        {"fetch https://ada:hunter2@example.org/x", "fetch https://[REDACTED]@example.org/x"},
+        {"git+ssh://ghp_abc@github.com:repo", "git+ssh://[REDACTED]@github.com:repo"},
+        {"HTTPS://u:p@ss@host/a?b=c@d", "HTTPS://[REDACTED]@host/a?b=c@d"},
+        {"https://example.org/user@mail", "https://example.org/user@mail"},
+        {"mail ada@example.org", "mail ada@example.org"},
+        // Authorization headers: Basic values and short Bearer values too.
+        {"Authorization: Basic YWRhOmh1bnRlcjI=", "Authorization: Basic [REDACTED]"},
+        {"authorization:bearer abc, next", "authorization:bearer [REDACTED], next"},
+        {"AUTHORIZATION:  Bearer abcdefgh", "AUTHORIZATION:  Bearer [REDACTED]"},
+        {"Authorization: Negotiate abc", "Authorization: Negotiate abc"},
         {"", ""},
         {"path /dev/input/event3 ünïcödé", "path /dev/input/event3 ünïcödé"},
     };
