@@ -2,10 +2,13 @@
 
 // Removes secrets from a log message before it is written anywhere: bearer credentials, keys
 // that look like "sk-…" or "AIza…", the value after api key / token / secret / password, the
-// user and password in an address (scheme://user:password@host) and the credentials of an
-// Authorization header.
-// The rules are ICU regular expressions, compiled once per process and applied in a fixed order,
-// each to the result of the one before. A rule that does not compile is skipped.
+// user and password in an address (scheme://user:password@host, a password with spaces too),
+// the credentials of an Authorization header (Basic, Bearer, Token, Digest and other schemes)
+// and the values of Cookie and Set-Cookie headers.
+//
+// One pass over the text, left to right: at each place the first form that applies is replaced
+// and the scan goes on after it, so the time taken grows with the length of the text and never
+// with its square (a window title that an application chose freely reaches the log too).
 
 #include <string>
 #include <string_view>
