@@ -1,0 +1,62 @@
+#pragma once
+
+// The view model of the Buttons and Gestures screens: the buttons' global actions, the
+// per-application rules, the gesture chords and the device list beside them, with one typed
+// operation each. Every change goes through the studio's settings path. The studio state must
+// outlive it; main thread only.
+
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include "TarnInputCore/Model/Pointer/ConnectedPointerDevice.h"
+#include "TarnInputCore/Model/Pointer/GestureDirection.h"
+#include "TarnInputCore/Model/Pointer/MouseButtonAction.h"
+#include "TarnInputCore/Model/Pointer/MouseButtonKind.h"
+#include "TarnInputCore/Model/Profiles/RunningApplication.h"
+#include "TarnInputCore/Model/Settings/InputSettings.h"
+#include "TarnKit/Localization/TarnLanguage.h"
+
+namespace tarn::input {
+
+class InputStudioViewModel;
+
+class ButtonsViewModel final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ButtonsViewModel(InputStudioViewModel& studio, QObject* parent = nullptr);
+
+    TarnLanguage language() const;
+    const InputSettings& settings() const;
+    const std::vector<ConnectedPointerDevice>& connectedDevices() const;
+    // Running applications with an id and a name, sorted by name in the interface language.
+    std::vector<RunningApplication> runningDesktopApps() const;
+
+    void setButtonRemap(bool enabled);
+    void setGlobalAction(MouseButtonKind button, MouseButtonAction action);
+    // A newly typed id and name are trimmed; a second rule for the same application and button
+    // sits beside the first.
+    void addRule(std::string bundleID, std::string appName, MouseButtonKind button, MouseButtonAction action);
+    // Rules are found by their identity.
+    void toggleRule(AppButtonRule rule);
+    void removeRule(AppButtonRule rule);
+    void setGestureChords(bool enabled);
+    void setGestureTrigger(MouseButtonKind button);
+    void setGestureAction(GestureDirection direction, MouseButtonAction action);
+    // Stored as given: the slider holds its own range.
+    void setGestureThreshold(double points);
+    // Lists the devices again without a toast; a changed list is published and logged.
+    void rescanDevices();
+
+signals:
+    void languageChanged();
+    void settingsChanged();
+    void connectedDevicesChanged();
+
+private:
+    InputStudioViewModel& m_studio;
+};
+
+} // namespace tarn::input
