@@ -1,0 +1,3 @@
+#pragma once
+
+#include "TarnInputCore/Engine/InputEventInterceptorService.h"
