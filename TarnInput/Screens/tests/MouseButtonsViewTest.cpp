@@ -25,7 +25,7 @@ const QStringList kActionsEN {"System Default", "Navigate Back (Alt+Left)", "Nav
     "Previous Workspace (Ctrl+Alt+Left)", "Next Workspace (Ctrl+Alt+Right)", "Zoom In (Ctrl+=)", "Zoom Out (Ctrl+-)",
     "Copy (Ctrl+C)", "Paste (Ctrl+V)", "Show Desktop (Super+D)"};
 
-TEST(MouseButtonsView, TheInitialFormAddsTheSameRuleEachTimeAndKeepsItsValues)
+TEST(MouseButtonsView, TheInitialFormAddsItsRuleOnceAndKeepsItsValues)
 {
     ScreenFixture f;
     auto& vm = f.start();
@@ -40,23 +40,21 @@ TEST(MouseButtonsView, TheInitialFormAddsTheSameRuleEachTimeAndKeepsItsValues)
     add->click();
     add->click();
     const auto& rules = f.harness.storedSettings().appOverrides;
-    ASSERT_EQ(rules.size(), 2U);
-    for (const auto& rule : rules) {
-        EXPECT_EQ(rule.bundleIdentifier, "com.apple.Safari");
-        EXPECT_EQ(rule.appDisplayName, "Safari");
-        EXPECT_EQ(rule.button, MouseButtonKind::sideBack);
-        EXPECT_EQ(rule.action, MouseButtonAction::browserBack);
-        EXPECT_TRUE(rule.isEnabled);
-    }
-    EXPECT_NE(rules[0].id, rules[1].id);
-    EXPECT_EQ(ruleRows(screen).size(), 2);
+    ASSERT_EQ(rules.size(), 1U) << "a second rule for the same application and button could never act";
+    EXPECT_EQ(rules[0].bundleIdentifier, "com.apple.Safari");
+    EXPECT_EQ(rules[0].appDisplayName, "Safari");
+    EXPECT_EQ(rules[0].button, MouseButtonKind::sideBack);
+    EXPECT_EQ(rules[0].action, MouseButtonAction::browserBack);
+    EXPECT_TRUE(rules[0].isEnabled);
+    EXPECT_EQ(ruleRows(screen).size(), 1);
     EXPECT_TRUE(control<QLabel>(screen, "emptyRules")->isHidden());
     EXPECT_EQ(screen.form().bundleID(), "com.apple.Safari");
     EXPECT_EQ(f.toasts(),
-        (std::vector<RecordedToast> {{"Added override for Safari.", false}, {"Added override for Safari.", false}}));
+        (std::vector<RecordedToast> {
+            {"Added override for Safari.", false}, {"A rule for Safari and this button already exists.", true}}));
 }
 
-TEST(MouseButtonsView, ABlankBundleIDAddsNothingAndShowsNothing)
+TEST(MouseButtonsView, ABlankBundleIDAddsNothingAndShowsAnError)
 {
     ScreenFixture f;
     auto& vm = f.start();
@@ -68,7 +66,7 @@ TEST(MouseButtonsView, ABlankBundleIDAddsNothingAndShowsNothing)
     EXPECT_EQ(screen.form().bundleID(), "   ");
     control<TarnPrimaryButton>(screen, "addRule")->click();
     EXPECT_TRUE(vm.settings().appOverrides.empty());
-    EXPECT_TRUE(f.toasts().empty());
+    EXPECT_EQ(f.toasts(), (std::vector<RecordedToast> {{"Enter a valid app ID.", true}}));
     EXPECT_EQ(f.saves(), 0);
 }
 

@@ -1,5 +1,9 @@
 #include "TarnInput/ViewModel/ScreenModels/ButtonsViewModel.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "TarnInput/ViewModel/RecordsByID.h"
 #include "TarnKit/Foundation/Text/UnicodeText.h"
 #include "TarnKit/Localization/TarnText.h"
@@ -34,6 +38,21 @@ MouseButtonAction InputSettings::*gestureActionField(GestureDirection direction)
         break;
     }
     return &InputSettings::gestureRightAction;
+}
+
+// The display name of the rule that already maps `button` for the application, compared as the
+// engine matches rules: lower-cased, untrimmed.
+std::optional<std::string> ruleNameFor(
+    const std::vector<AppButtonRule>& rules, std::string_view bundleID, MouseButtonKind button)
+{
+    const auto id = UnicodeText::lowercased(bundleID);
+    const auto found = std::find_if(rules.begin(), rules.end(), [&](const AppButtonRule& rule) {
+        return rule.button == button && UnicodeText::lowercased(rule.bundleIdentifier) == id;
+    });
+    if (found == rules.end()) {
+        return std::nullopt;
+    }
+    return found->appDisplayName;
 }
 
 } // namespace
@@ -86,11 +105,20 @@ void ButtonsViewModel::addRule(
 {
     const auto trimmedID = UnicodeText::trimmed(bundleID);
     if (trimmedID.empty()) {
+        m_context.showToast(
+            tarnText("Enter a valid app ID.", "Geçerli bir uygulama kimliği girin.", m_context.language()), true);
+        return;
+    }
+    // The engine takes the first enabled rule for an application and button, so a second one
+    // could never act: the user's new choice would silently do nothing.
+    if (const auto existing = ruleNameFor(m_context.settings().appOverrides, trimmedID, button)) {
+        m_context.showToast(tarnText("A rule for " + *existing + " and this button already exists.",
+                                *existing + " için bu tuşa ait bir kural zaten var.", m_context.language()),
+            true);
         return;
     }
     const auto trimmedName = UnicodeText::trimmed(appName);
     const auto displayName = trimmedName.empty() ? trimmedID : trimmedName;
-    // No duplicate test: a second rule for the same application and button sits beside the first.
     m_context.applySettingsChange([&](InputSettings& settings) {
         settings.appOverrides.push_back(AppButtonRule {Uuid::random(), trimmedID, displayName, button, action, true});
     });

@@ -34,8 +34,9 @@ public:
 
     void setButtonRemap(bool enabled);
     void setGlobalAction(MouseButtonKind button, MouseButtonAction action);
-    // A newly typed id and name are trimmed; a second rule for the same application and button
-    // sits beside the first.
+    // A newly typed id and name are trimmed. A blank id, or an application that already has a
+    // rule for the button, adds nothing and shows an error toast; twins that a settings file
+    // already holds stay as they are.
     void addRule(std::string bundleID, std::string appName, MouseButtonKind button, MouseButtonAction action);
     // Rules are found by their identity: a toggle changes the first match, a removal every match.
     // Rules are taken by value: the change itself may rebuild the list they came from.

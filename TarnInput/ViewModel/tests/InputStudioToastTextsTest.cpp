@@ -121,6 +121,19 @@ const ToastCase kToastCases[] = {
                 .addRule("org.gnome.Nautilus", "Files", MouseButtonKind::sideBack, MouseButtonAction::copy);
         },
         "Added override for Files.", "Files için tuş kuralı eklendi.", false},
+    {"ruleEmptyID",
+        [](auto&, auto& vm) {
+            ButtonsViewModel(vm, vm, vm).addRule(" ", "Files", MouseButtonKind::sideBack, MouseButtonAction::copy);
+        },
+        "Enter a valid app ID.", "Geçerli bir uygulama kimliği girin.", true},
+    {"ruleThere",
+        [](auto&, auto& vm) {
+            ButtonsViewModel(vm, vm, vm)
+                .addRule("org.gnome.Nautilus", "Files", MouseButtonKind::sideBack, MouseButtonAction::copy);
+            ButtonsViewModel(vm, vm, vm)
+                .addRule("org.gnome.nautilus", "Nautilus", MouseButtonKind::sideBack, MouseButtonAction::paste);
+        },
+        "A rule for Files and this button already exists.", "Files için bu tuşa ait bir kural zaten var.", true},
     {"templateThere",
         [](auto&, auto& vm) {
             const auto safari = AppInputProfileEngine::builtInTemplates()[4];

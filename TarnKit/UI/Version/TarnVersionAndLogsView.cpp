@@ -44,6 +44,9 @@ namespace {
 
 constexpr double kCardPadding = 16;
 constexpr double kCardCornerRadius = 14;
+// Around the sheet's content and between its rows.
+constexpr int kMargin = 18;
+constexpr int kSpacing = 16;
 
 struct LevelChoice {
     TarnLogLevel level;
@@ -223,11 +226,9 @@ TarnVersionAndLogsView::TarnVersionAndLogsView(std::string appName, TarnAppVersi
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(16);
-    if (m_onClose) {
-        column->addWidget(buildHeader());
-    }
+    // Below the header the page starts one row's spacing down, as if the header were its first row.
+    column->setContentsMargins(kMargin, m_onClose ? kSpacing : kMargin, kMargin, kMargin);
+    column->setSpacing(kSpacing);
     column->addWidget(buildSummaryCard());
     column->addWidget(buildReleaseCard());
     column->addWidget(buildLogsCard());
@@ -236,7 +237,13 @@ TarnVersionAndLogsView::TarnVersionAndLogsView(std::string appName, TarnAppVersi
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->setSpacing(0);
+    if (m_onClose) {
+        // Above the scroll area, not in it: the close control stays in reach however far the
+        // page is scrolled.
+        outer->addWidget(buildHeader());
+    }
+    outer->addWidget(scroll, 1);
 }
 
 QWidget* TarnVersionAndLogsView::buildHeader()
@@ -244,7 +251,7 @@ QWidget* TarnVersionAndLogsView::buildHeader()
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("sheetHeader"));
     auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(kMargin, kMargin, kMargin, 0);
     row->setSpacing(10);
     const auto identity = resolveTarnAppIdentity(m_appName);
     row->addWidget(

@@ -5,7 +5,8 @@
 // reveal and clear the logs. The list shows at most 120 entries while Copy exports up to 250
 // lines of the same filter. The sheet does not follow later log writes on its own: it reads the
 // releases and entries when it appears, and the entries again on every filter change and button.
-// Everything runs on the interface thread.
+// The header with the close control stays in place while the rest scrolls beneath it. Everything
+// runs on the interface thread.
 
 #include <filesystem>
 #include <functional>

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -183,6 +185,29 @@ TEST_F(VersionSheetTest, HeaderAndGroundOnlyWithACloseActionAndEscapeCloses)
     EXPECT_FALSE(bare.hasHeader());
     EXPECT_EQ(child(bare, "groundBackground"), nullptr);
     EXPECT_EQ(child(bare, "sheetHeader"), nullptr);
+}
+
+TEST_F(VersionSheetTest, TheHeaderStaysInPlaceWhileThePageScrolls)
+{
+    writeEntries(60, TarnLogLevel::info);
+    auto view = makeView();
+    view->resize(TarnVersionBadgeButton::kSheetMinimumWidth, TarnVersionBadgeButton::kSheetMinimumHeight);
+    QApplication::processEvents();
+    auto* close = child(*view, "closeButton");
+    auto* title = child(*view, "sheetTitle");
+    const QPoint closeAtRest = close->mapTo(view.get(), close->rect().center());
+    const QPoint titleAtRest = title->mapTo(view.get(), QPoint(0, 0));
+    QScrollBar* bar = child<QScrollArea>(*view, "versionScroll")->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page is taller than the sheet";
+
+    for (const int scrolled : {bar->maximum() / 2, bar->maximum()}) {
+        bar->setValue(scrolled);
+        QApplication::processEvents();
+        EXPECT_EQ(close->mapTo(view.get(), close->rect().center()), closeAtRest) << scrolled;
+        EXPECT_EQ(title->mapTo(view.get(), QPoint(0, 0)), titleAtRest) << scrolled;
+        EXPECT_EQ(view->childAt(closeAtRest), close) << "nothing covers the close control at " << scrolled;
+    }
+    EXPECT_EQ(sheetfit::cutControls(*view).join(", ").toStdString(), "");
 }
 
 TEST_F(VersionSheetTest, ShowsAllOfItselfAtItsMinimumWidthInEveryLanguage)

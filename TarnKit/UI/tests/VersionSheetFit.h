@@ -2,8 +2,8 @@
 
 // What it takes for the version sheet to show all of itself at a width: no control lies outside
 // the part of its scroll area that can be seen side to side (the page scrolls only up and down),
-// and no button, label or title is drawn narrower than its text asks; and the release those tests
-// show.
+// none of the header outside the sheet, and no button, label or title is drawn narrower than its
+// text asks; and the release those tests show.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -33,7 +33,8 @@ inline bool isControl(const QWidget& widget)
         || qobject_cast<const TarnWrappingText*>(&widget) != nullptr;
 }
 
-// The controls that are cut: partly outside the visible width, or narrower than their text.
+// The controls that are cut: partly outside the visible width, or narrower than their text. Those
+// of the scrolling page must lie within its width; the rest (the header) within the whole sheet.
 inline QStringList cutControls(const TarnVersionAndLogsView& view)
 {
     const auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("versionScroll"));
@@ -44,13 +45,16 @@ inline QStringList cutControls(const TarnVersionAndLogsView& view)
     if (scroll->horizontalScrollBar()->isVisible()) {
         cut << QStringLiteral("the page scrolls sideways");
     }
-    const QWidget* viewport = scroll->viewport();
-    for (const QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(scroll) || !isControl(*widget)) {
+    const QWidget* page = scroll->widget();
+    for (const QWidget* widget : view.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&view) || !isControl(*widget)) {
             continue;
         }
-        const QRect inViewport(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
-        if (inViewport.left() < 0 || inViewport.right() >= viewport->width()) {
+        const bool onPage = page->isAncestorOf(widget);
+        const QWidget* frame = onPage ? scroll->viewport() : &view;
+        const QRect inFrame(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+        if (inFrame.left() < 0 || inFrame.right() >= frame->width()
+            || (!onPage && (inFrame.top() < 0 || inFrame.bottom() >= frame->height()))) {
             cut << nameOf(*widget) + QStringLiteral(" outside");
         }
         const auto* label = qobject_cast<const QLabel*>(widget);

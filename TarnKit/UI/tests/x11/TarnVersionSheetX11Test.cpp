@@ -1,9 +1,12 @@
 // The version-and-logs sheet as the badge presents it, on a real X server with a window manager,
 // at its minimum size: in English, Turkish and Arabic every control lies within the part of the
-// sheet that can be seen, and a click on the header's close control closes it.
+// sheet that can be seen, and once the page is scrolled to its end a click on the header's close
+// control closes it.
 
 #include <QApplication>
 #include <QDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -71,6 +74,9 @@ TEST_P(TarnVersionSheetX11, ShowsEveryControlAtItsMinimumSizeAndClosesFromItsClo
     studio.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&studio));
 
+    for (int i = 0; i < 30; ++i) {
+        m_logger->info("Device list refreshed: 2 pointing devices.", "devices");
+    }
     badge->presentSheet();
     QDialog* sheet = badge->sheet();
     ASSERT_NE(sheet, nullptr);
@@ -84,6 +90,10 @@ TEST_P(TarnVersionSheetX11, ShowsEveryControlAtItsMinimumSizeAndClosesFromItsClo
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(sheetfit::cutControls(*view).join(", ").toStdString(), "") << rawValue(language);
 
+    // Scrolled to its end, the page has gone under the header, which stays where it was.
+    QScrollBar* bar = view->findChild<QScrollArea*>(QStringLiteral("versionScroll"))->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page is taller than the sheet";
+    bar->setValue(bar->maximum());
     QWidget* close = view->findChild<QWidget*>(QStringLiteral("closeButton"));
     ASSERT_NE(close, nullptr);
     const QRect closeOnSheet(close->mapTo(sheet, QPoint(0, 0)), close->size());

@@ -1,9 +1,11 @@
 // The wheel on a real X server with a window manager, through the wheel guard: notches injected
 // over a page's background, over unfocused controls on it and over its own scroll bar all scroll
-// the page and change no control; over a control that a click has focused, the wheel changes it.
+// the page and change no control; over a control that a click has focused, the wheel changes it,
+// unless a turn of the wheel that scrolls the page carries the control under the pointer.
 
 #include <array>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -113,6 +115,37 @@ TEST_F(TarnWheelFocusGuardX11, AFocusedControlTakesTheWheel)
     clickOn(*m_spin, inText, kWheelDown);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_spin->value() == 4; }, 3000)) << m_spin->value();
     EXPECT_EQ(scrolled(), before) << "the focused field took the notch, not the page";
+}
+
+TEST_F(TarnWheelFocusGuardX11, FiveNotchesScrollThePagePastAFocusedControl)
+{
+    m_page->ensureWidgetVisible(m_spin, 0, 100);
+    const QPoint inText(8, m_spin->height() / 2);
+    clickOn(*m_spin, inText, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_spin->hasFocus(); }, 3000));
+
+    // The pointer rests over the page's background straight above the field, two notches away.
+    QScrollBar* bar = m_page->verticalScrollBar();
+    const int notch = QApplication::wheelScrollLines() * bar->singleStep();
+    const int fieldCentre = m_spin->mapTo(m_page->widget(), m_spin->rect().center()).y();
+    bar->setValue(fieldCentre - 2 * notch - 60);
+    QWidget* viewport = m_page->viewport();
+    const QPoint start(m_spin->mapTo(viewport, m_spin->rect().center()).x(), 60);
+    ASSERT_EQ(viewport->childAt(start), m_page->widget()) << "over the background";
+
+    const int before = scrolled();
+    clickOn(*viewport, start, kWheelDown, 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scrolled() == before + 5 * notch; }, 3000))
+        << "scrolled by " << scrolled() - before << " of " << 5 * notch;
+    EXPECT_EQ(m_spin->value(), 5);
+    EXPECT_TRUE(m_spin->hasFocus());
+
+    // Pointing at the field itself, the user turns it.
+    m_page->ensureWidgetVisible(m_spin, 0, 100);
+    const int settled = scrolled();
+    clickOn(*m_spin, inText, kWheelDown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_spin->value() == 4; }, 3000)) << m_spin->value();
+    EXPECT_EQ(scrolled(), settled);
 }
 
 } // namespace

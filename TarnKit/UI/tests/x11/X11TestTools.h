@@ -51,11 +51,12 @@ inline QPoint onScreen(const QWidget& widget, QPoint inWidget)
 }
 
 // Moves the real pointer to `inWidget`, a point of `widget`, and once the widget knows the pointer
-// is over it, presses and releases `button` (4 and 5 are the wheel's notches up and down). A window
-// the window manager is still placing (late on a loaded machine) may move after the pointer did, so
-// the point is taken anew until the pointer lands. Each try comes in from outside the widget: a
-// pointer that already rests where a new window appeared tells that window nothing.
-inline void clickOn(const QWidget& widget, QPoint inWidget, int button)
+// is over it, presses and releases `button` (4 and 5 are the wheel's notches up and down), `times`
+// times in quick succession. A window the window manager is still placing (late on a loaded machine)
+// may move after the pointer did, so the point is taken anew until the pointer lands. Each try comes
+// in from outside the widget: a pointer that already rests where a new window appeared tells that
+// window nothing.
+inline void clickOn(const QWidget& widget, QPoint inWidget, int button, int times = 1)
 {
     bool reached = false;
     for (QDeadlineTimer deadline(5000); !reached && !deadline.hasExpired();) {
@@ -64,7 +65,8 @@ inline void clickOn(const QWidget& widget, QPoint inWidget, int button)
         reached = QTest::qWaitFor([&] { return widget.underMouse(); }, 500);
     }
     EXPECT_TRUE(reached) << "the pointer never reached " << widget.metaObject()->className();
-    xdotool({QStringLiteral("click"), QString::number(button)});
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("--delay"),
+        QStringLiteral("60"), QString::number(button)});
 }
 
 inline QString hexId(const QWidget& window)
