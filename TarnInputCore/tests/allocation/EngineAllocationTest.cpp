@@ -241,6 +241,26 @@ const Case kCases[] = {
             rig.executor.advance(1s);
         },
         4, true, 2},
+    {"back button while its macro still plays: refused with a warning", backButtonMacro,
+        // The macro of the round before plays out, and the button starts it again.
+        [](Rig& rig) {
+            rig.executor.advance(1s);
+            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::back);
+            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::back);
+        },
+        [](Rig& rig) {
+            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::back);
+            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::back);
+        },
+        0, true, 1},
+    {"a further side button, never remapped but counted and named", defaults, nothing,
+        [](Rig& rig) {
+            rig.deliver(TapEventType::otherMouseDown, 5);
+            rig.deliver(TapEventType::otherMouseUp, 5);
+        },
+        0, true},
+    {"tap switched off by the system and straight back on, with its warning", defaults, nothing,
+        [](Rig& rig) { rig.tap.disableBySystem(TapEventType::tapDisabledByTimeout); }, 0, false, 1},
     {"back button in the application that just came to the front", defaults,
         // The workspace's thread resolves for the new application; the tap thread only reads it.
         [](Rig& rig) {
