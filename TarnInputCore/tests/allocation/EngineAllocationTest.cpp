@@ -44,9 +44,8 @@ public:
 class CountingPoster final : public EventPoster {
 public:
     void post(const TapEvent&) override { ++events; }
-    void postText(std::string_view, std::int64_t) override { ++texts; }
+    void postText(std::string_view, std::int64_t) override { }
     std::size_t events = 0;
-    std::size_t texts = 0;
 };
 
 // The engine on the fake ports with every callback set; the callbacks only count their calls. It
@@ -68,11 +67,12 @@ struct Rig : FakeEnginePorts {
         EXPECT_TRUE(service.start());
     }
 
-    void deliver(TapEventType type, std::int64_t button = 0)
+    void deliver(TapEventType type, std::int64_t button = 0, EventPoint location = {})
     {
         TapEvent event;
         event.type = type;
         event.buttonNumber = button;
+        event.location = location;
         (void)tap.deliver(event);
     }
 
@@ -85,12 +85,27 @@ struct Rig : FakeEnginePorts {
         (void)tap.deliver(event);
     }
 
-    void otherButton(TapEventType type, std::int64_t button, EventPoint location)
+    // A press and release of a middle or side button.
+    void otherClick(std::int64_t button)
+    {
+        deliver(TapEventType::otherMouseDown, button);
+        deliver(TapEventType::otherMouseUp, button);
+    }
+
+    void move(double deltaX)
     {
         TapEvent event;
-        event.type = type;
-        event.buttonNumber = button;
-        event.location = location;
+        event.type = TapEventType::mouseMoved;
+        event.mouseDeltaX = deltaX;
+        (void)tap.deliver(event);
+    }
+
+    void key(std::uint16_t keyCode, std::uint64_t flags)
+    {
+        TapEvent event;
+        event.type = TapEventType::keyDown;
+        event.keyCode = keyCode;
+        event.flags = flags;
         (void)tap.deliver(event);
     }
 
@@ -175,10 +190,7 @@ const Case kCases[] = {
         [](Rig& rig) {
             // Past both report intervals, so that the move also hands out both snapshots.
             rig.clock.advance(250ms);
-            TapEvent move;
-            move.type = TapEventType::mouseMoved;
-            move.mouseDeltaX = 3;
-            (void)rig.tap.deliver(move);
+            rig.move(3);
         },
         0, true},
     {"left and right press and release with the double-click guard and ripple", guardAndRipple, nothing,
@@ -209,35 +221,21 @@ const Case kCases[] = {
             settings.sideBackAction = MouseButtonAction::browserBack;
             return settings;
         },
-        nothing,
-        [](Rig& rig) {
-            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::back);
-            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::back);
-        },
-        2, true},
-    {"forward button bound to an action", defaults, nothing,
-        [](Rig& rig) {
-            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::forward);
-            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::forward);
-        },
-        2, true},
+        nothing, [](Rig& rig) { rig.otherClick(ButtonNumber::back); }, 2, true},
+    {"forward button bound to an action", defaults, nothing, [](Rig& rig) { rig.otherClick(ButtonNumber::forward); }, 2,
+        true},
     {"middle click, the gesture trigger, playing the middle button's action", defaults, nothing,
-        [](Rig& rig) {
-            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::middle);
-            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::middle);
-        },
-        2, true},
+        [](Rig& rig) { rig.otherClick(ButtonNumber::middle); }, 2, true},
     {"gesture: the middle button held, dragged up and released", defaults, nothing,
         [](Rig& rig) {
-            rig.otherButton(TapEventType::otherMouseDown, ButtonNumber::middle, {500, 500});
-            rig.otherButton(TapEventType::otherMouseDragged, ButtonNumber::middle, {500, 420});
-            rig.otherButton(TapEventType::otherMouseUp, ButtonNumber::middle, {500, 420});
+            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::middle, {500, 500});
+            rig.deliver(TapEventType::otherMouseDragged, ButtonNumber::middle, {500, 420});
+            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::middle, {500, 420});
         },
         2, true},
     {"back button bound to a macro: press, release and the whole playback", backButtonMacro, nothing,
         [](Rig& rig) {
-            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::back);
-            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::back);
+            rig.otherClick(ButtonNumber::back);
             rig.executor.advance(1s);
         },
         4, true, 2},
@@ -245,20 +243,11 @@ const Case kCases[] = {
         // The macro of the round before plays out, and the button starts it again.
         [](Rig& rig) {
             rig.executor.advance(1s);
-            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::back);
-            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::back);
+            rig.otherClick(ButtonNumber::back);
         },
-        [](Rig& rig) {
-            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::back);
-            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::back);
-        },
-        0, true, 1},
+        [](Rig& rig) { rig.otherClick(ButtonNumber::back); }, 0, true, 1},
     {"a further side button, never remapped but counted and named", defaults, nothing,
-        [](Rig& rig) {
-            rig.deliver(TapEventType::otherMouseDown, 5);
-            rig.deliver(TapEventType::otherMouseUp, 5);
-        },
-        0, true},
+        [](Rig& rig) { rig.otherClick(5); }, 0, true},
     {"tap switched off by the system and straight back on, with its warning", defaults, nothing,
         [](Rig& rig) { rig.tap.disableBySystem(TapEventType::tapDisabledByTimeout); }, 0, false, 1},
     {"back button in the application that just came to the front", defaults,
@@ -267,17 +256,13 @@ const Case kCases[] = {
             rig.workspace.activate(++rig.activations % 2 == 1 ? "org.gnome.TextEditor.Development" : kFirefox,
                 "Text Editor, or a name longer than a short string");
         },
-        [](Rig& rig) {
-            rig.deliver(TapEventType::otherMouseDown, ButtonNumber::back);
-            rig.deliver(TapEventType::otherMouseUp, ButtonNumber::back);
-        },
-        2, true},
+        [](Rig& rig) { rig.otherClick(ButtonNumber::back); }, 2, true},
     {"Control+Option drag that moves a window", defaults,
         // Each round starts with the window where the press finds it. The pointer's first motion
         // hands out telemetry; the drag's own reports nothing.
         [](Rig& rig) {
             (void)rig.windows.setPosition(kWindow, {100, 100});
-            rig.click(TapEventType::mouseMoved, kOnTheWindow, 0);
+            rig.move(1);
         },
         [](Rig& rig) {
             rig.click(TapEventType::leftMouseDown, kOnTheWindow, kDragModifiers);
@@ -341,10 +326,7 @@ const Case kCases[] = {
         },
         [](Rig& rig) {
             rig.clock.advance(30ms);
-            TapEvent move;
-            move.type = TapEventType::mouseMoved;
-            move.mouseDeltaX = 40;
-            (void)rig.tap.deliver(move);
+            rig.move(40);
         },
         0, true},
     {"key down feeding the key HUD",
@@ -355,11 +337,8 @@ const Case kCases[] = {
         },
         nothing,
         [](Rig& rig) {
-            TapEvent key;
-            key.type = TapEventType::keyDown;
-            key.keyCode = 49; // Space, the longest label: "⌃⌥⇧⌘Space"
-            key.flags = EventFlag::control | EventFlag::option | EventFlag::shift | EventFlag::command;
-            (void)rig.tap.deliver(key);
+            // Space, the longest label: "⌃⌥⇧⌘Space".
+            rig.key(49, EventFlag::control | EventFlag::option | EventFlag::shift | EventFlag::command);
         },
         0, true},
     {"plain key feeding the key HUD",
@@ -371,10 +350,7 @@ const Case kCases[] = {
         },
         nothing,
         [](Rig& rig) {
-            TapEvent key;
-            key.type = TapEventType::keyDown;
-            key.keyCode = 0; // A
-            (void)rig.tap.deliver(key);
+            rig.key(0, 0); // A
         },
         0, true},
 };
@@ -412,8 +388,8 @@ Round playRound(Rig& rig, const Case& c)
     Round round;
     round.allocations = heapAllocationCount() - before;
     round.kernelRandomCalls = kernelRandomCallCount() - randomBefore;
-    // The writer thread hands lines on without allocating, so waiting for it here counts nothing
-    // it did as the round's.
+    // The log queue's writer may hand lines on meanwhile: it allocates nothing, so the count is
+    // the round's alone. Waiting for it makes the line count whole.
     rig.logQueue.flush();
     round.logLines = rig.countingLog.lines - linesBefore;
     round.posts = rig.countingPoster.events;
