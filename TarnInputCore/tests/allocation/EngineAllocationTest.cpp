@@ -48,12 +48,17 @@ public:
     std::size_t events = 0;
 };
 
+// Engines built in this process so far: a first round is only a first round in a process where
+// no engine has run before.
+int gRigsBuilt = 0;
+
 // The engine on the fake ports with every callback set; the callbacks only count their calls. It
 // logs through the queue the program puts in front of its log.
 struct Rig : FakeEnginePorts {
     explicit Rig(const InputSettings& settings)
         : service(settings, EnginePorts {tap, countingPoster, workspace, windows, clock, executor, logQueue})
     {
+        ++gRigsBuilt;
         windows.addWindow(kWindow, {{100, 100}, {300, 200}});
         // Longer than a short-string buffer: a copy of either name would allocate.
         workspace.activate(kFirefox, "Firefox Nightly Developer Edition");
@@ -436,6 +441,10 @@ TEST(EngineAllocationTest, EventPathsAllocateNothingOnceWarm)
 // otherwise stderr says what went wrong.
 [[noreturn]] void exitWithFirstRound(const Case& c)
 {
+    if (gRigsBuilt != 0) {
+        std::fprintf(stderr, "%s: not a process of its own, %d engines ran before\n", c.name, gRigsBuilt);
+        std::_Exit(EXIT_FAILURE);
+    }
     Round round;
     {
         Rig rig(c.settings());

@@ -57,6 +57,10 @@ public:
     int events = 0;
 };
 
+// Engines built in this process so far: first reports are only first in a process where no
+// engine has reported before.
+int gRigsBuilt = 0;
+
 // The engine on the fake ports, wired to the mailbox through the program's own adapter, which
 // the program's own wake-up drains on this thread's event loop.
 struct Rig : FakeEnginePorts {
@@ -68,6 +72,7 @@ struct Rig : FakeEnginePorts {
             mailbox.drain(receiver);
         }))
     {
+        ++gRigsBuilt;
         workspace.activate("org.mozilla.firefox.nightly", "Firefox Nightly Developer Edition");
         service.setCallbacks(mailbox.callbacks());
         EXPECT_TRUE(service.start());
@@ -174,6 +179,10 @@ TEST(EngineMailboxAllocationTest, AFullQueueDropsReportsWithoutWaitingOrAllocati
 // interface; otherwise stderr says what went wrong.
 [[noreturn]] void exitWithFirstRound()
 {
+    if (gRigsBuilt != 0) {
+        std::fprintf(stderr, "not a process of its own: %d engines ran before\n", gRigsBuilt);
+        std::_Exit(EXIT_FAILURE);
+    }
     Rig rig;
     const auto before = heapAllocationCount();
     rig.round();
