@@ -1,14 +1,12 @@
 #include "TarnInputCore/Engine/Macros/KeystrokeFormatter.h"
 
+#include <algorithm>
+
 namespace tarn::input {
 
-const std::unordered_set<std::uint16_t>& KeystrokeFormatter::specialNavigationKeyCodes()
+bool KeystrokeFormatter::isSpecialNavigationKey(std::uint16_t keyCode)
 {
-    static const std::unordered_set<std::uint16_t> codes {
-        53, 36, 48, 51, 117, 126, 125, 123, 124, 49, // Escape, Return, Tab, Delete, Forward Delete, arrows, Space
-        122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, // F1–F12
-    };
-    return codes;
+    return std::ranges::find(kSpecialNavigationKeyCodes, keyCode) != kSpecialNavigationKeyCodes.end();
 }
 
 std::optional<bool> KeystrokeFormatter::tokenIsShortcut(
@@ -17,7 +15,7 @@ std::optional<bool> KeystrokeFormatter::tokenIsShortcut(
     if (isSecureFieldActive) {
         return std::nullopt;
     }
-    const bool isShortcut = modifiers.hasNonShiftModifier() || specialNavigationKeyCodes().contains(keyCode);
+    const bool isShortcut = modifiers.hasNonShiftModifier() || isSpecialNavigationKey(keyCode);
     if ((shortcutsOnly && !isShortcut) || !symbolForKeyCode(keyCode)) {
         return std::nullopt;
     }

@@ -2,11 +2,11 @@
 
 // The key HUD's text for a keystroke, built from the model's key and modifier symbols.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "TarnInputCore/Model/Keys/KeyModifiers.h"
@@ -33,8 +33,12 @@ public:
     }
     static std::string modifierSymbols(Modifiers modifiers) { return KeySymbols::modifierSymbols(modifiers); }
     // Escape, Return, Tab, Delete, Forward Delete, the arrows, Space and F1–F12: keys that count
-    // as shortcuts on their own.
-    static const std::unordered_set<std::uint16_t>& specialNavigationKeyCodes();
+    // as shortcuts on their own. A constant, so the input thread's first key builds nothing.
+    static constexpr std::array<std::uint16_t, 22> kSpecialNavigationKeyCodes {
+        53, 36, 48, 51, 117, 126, 125, 123, 124, 49, // Escape, Return, Tab, Delete, Forward Delete, arrows, Space
+        122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, // F1–F12
+    };
+    static bool isSpecialNavigationKey(std::uint16_t keyCode);
 
     // The key HUD's rule: absent while a secure field is active, when only shortcuts are wanted
     // and this is not one, or when the key has no symbol.

@@ -1,10 +1,7 @@
 #include "TarnInputCore/Model/Pointer/MouseButtonAction.h"
 
-#include <string>
-
 #include "TarnInputCore/Model/Keys/ActionShortcut.h"
 #include "TarnInputCore/Model/Keys/EventFlag.h"
-#include "TarnInputCore/Model/Keys/PostedKeys.h"
 #include "TarnKit/Foundation/Basics/EnumTable.h"
 
 namespace tarn::input {
@@ -13,7 +10,9 @@ namespace {
 
 // One row per action: its stored name, what it is called and the shortcut it posts. Actions the
 // other desktop names after its own features (its overview, its spaces) carry the names Linux
-// desktops give the same thing, and the labels add the keys that are really pressed.
+// desktops give the same thing, and each label ends with the keys `postedKeysForShortcut` really
+// presses for the action's shortcut. The labels are constants because the engine names actions in
+// its event lines on the input thread, where building them on first use would allocate.
 struct ActionRow {
     MouseButtonAction value;
     std::string_view raw;
@@ -27,63 +26,27 @@ constexpr auto kCommand = EventFlag::command;
 constexpr auto kControl = EventFlag::control;
 constexpr EnumTable kActions {std::to_array<ActionRow>({
     {passthrough, "passthrough", "System Default", "Sistem Varsayılanı", std::nullopt},
-    {browserBack, "browserBack", "Navigate Back", "Geri Git", ActionShortcut {33, kCommand}}, // [
-    {browserForward, "browserForward", "Navigate Forward", "İleri Git", ActionShortcut {30, kCommand}}, // ]
-    {missionControl, "missionControl", "Activities Overview", "Etkinlikler Genel Görünümü",
+    {browserBack, "browserBack", "Navigate Back (Alt+Left)", "Geri Git (Alt+Sol)", ActionShortcut {33, kCommand}}, // [
+    {browserForward, "browserForward", "Navigate Forward (Alt+Right)", "İleri Git (Alt+Sağ)",
+        ActionShortcut {30, kCommand}}, // ]
+    {missionControl, "missionControl", "Activities Overview (Super)", "Etkinlikler Genel Görünümü (Super)",
         ActionShortcut {126, kControl}}, // up arrow
-    {appExpose, "appExpose", "Show Applications", "Uygulamaları Göster", ActionShortcut {125, kControl}}, // down
-    {closeTab, "closeTab", "Close Tab", "Sekmeyi Kapat", ActionShortcut {13, kCommand}}, // W
-    {newTab, "newTab", "New Tab", "Yeni Sekme", ActionShortcut {17, kCommand}}, // T
-    {switchSpaceLeft, "switchSpaceLeft", "Previous Workspace", "Önceki Çalışma Alanı",
+    {appExpose, "appExpose", "Show Applications (Super+A)", "Uygulamaları Göster (Super+A)",
+        ActionShortcut {125, kControl}}, // down arrow
+    {closeTab, "closeTab", "Close Tab (Ctrl+W)", "Sekmeyi Kapat (Ctrl+W)", ActionShortcut {13, kCommand}}, // W
+    {newTab, "newTab", "New Tab (Ctrl+T)", "Yeni Sekme (Ctrl+T)", ActionShortcut {17, kCommand}}, // T
+    {switchSpaceLeft, "switchSpaceLeft", "Previous Workspace (Ctrl+Alt+Left)", "Önceki Çalışma Alanı (Ctrl+Alt+Sol)",
         ActionShortcut {123, kControl}}, // left arrow
-    {switchSpaceRight, "switchSpaceRight", "Next Workspace", "Sonraki Çalışma Alanı",
+    {switchSpaceRight, "switchSpaceRight", "Next Workspace (Ctrl+Alt+Right)", "Sonraki Çalışma Alanı (Ctrl+Alt+Sağ)",
         ActionShortcut {124, kControl}}, // right arrow
-    {zoomIn, "zoomIn", "Zoom In", "Yakınlaştır", ActionShortcut {24, kCommand}}, // =
-    {zoomOut, "zoomOut", "Zoom Out", "Uzaklaştır", ActionShortcut {27, kCommand}}, // -
-    {copy, "copy", "Copy", "Kopyala", ActionShortcut {8, kCommand}}, // C
-    {paste, "paste", "Paste", "Yapıştır", ActionShortcut {9, kCommand}}, // V
-    {showDesktop, "showDesktop", "Show Desktop", "Masaüstünü Göster", ActionShortcut {103, 0}}, // F11
+    {zoomIn, "zoomIn", "Zoom In (Ctrl+=)", "Yakınlaştır (Ctrl+=)", ActionShortcut {24, kCommand}}, // =
+    {zoomOut, "zoomOut", "Zoom Out (Ctrl+-)", "Uzaklaştır (Ctrl+-)", ActionShortcut {27, kCommand}}, // -
+    {copy, "copy", "Copy (Ctrl+C)", "Kopyala (Ctrl+C)", ActionShortcut {8, kCommand}}, // C
+    {paste, "paste", "Paste (Ctrl+V)", "Yapıştır (Ctrl+V)", ActionShortcut {9, kCommand}}, // V
+    {showDesktop, "showDesktop", "Show Desktop (Super+D)", "Masaüstünü Göster (Super+D)",
+        ActionShortcut {103, 0}}, // F11
 })};
 static_assert(kActions.covers(kAllMouseButtonActions));
-
-std::string composedLabel(const ActionRow& row, bool turkish)
-{
-    std::string label(turkish ? row.tr : row.en);
-    if (row.shortcut) {
-        const auto keys = postedKeysForShortcut(row.shortcut->keyCode, row.shortcut->flags);
-        label.append(" (").append(postedKeysText(keys, turkish)).append(")");
-    }
-    return label;
-}
-
-// Built once, so a label is a view into storage that lives as long as the program (the engine
-// names actions in its event lines from the input thread).
-struct Labels {
-    std::array<std::string, kAllMouseButtonActions.size()> en;
-    std::array<std::string, kAllMouseButtonActions.size()> tr;
-
-    Labels()
-    {
-        for (std::size_t index = 0; index < kAllMouseButtonActions.size(); ++index) {
-            const auto& row = kActions[kAllMouseButtonActions[index]];
-            en[index] = composedLabel(row, false);
-            tr[index] = composedLabel(row, true);
-        }
-    }
-};
-
-const Labels& labels()
-{
-    static const Labels built;
-    return built;
-}
-
-// A value outside the cases reads as the first, as the table's rows do.
-std::size_t indexOf(MouseButtonAction action)
-{
-    const auto index = static_cast<std::size_t>(action);
-    return index < kAllMouseButtonActions.size() ? index : 0;
-}
 
 } // namespace
 
@@ -99,12 +62,12 @@ std::optional<MouseButtonAction> mouseButtonActionFromRawValue(std::string_view 
 
 std::string_view labelEN(MouseButtonAction action)
 {
-    return labels().en[indexOf(action)];
+    return kActions[action].en;
 }
 
 std::string_view labelTR(MouseButtonAction action)
 {
-    return labels().tr[indexOf(action)];
+    return kActions[action].tr;
 }
 
 std::optional<ActionShortcut> actionShortcut(MouseButtonAction action)

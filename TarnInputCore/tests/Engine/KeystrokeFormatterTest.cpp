@@ -1,5 +1,7 @@
 #include "TarnInputCore/Engine/Macros/KeystrokeFormatter.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace tarn::input {
@@ -35,12 +37,14 @@ TEST(KeystrokeFormatterTest, SymbolTableCoversSixtyNineCodes)
 
 TEST(KeystrokeFormatterTest, NavigationKeysAreTwentyTwo)
 {
-    const auto& codes = KeystrokeFormatter::specialNavigationKeyCodes();
+    auto codes = KeystrokeFormatter::kSpecialNavigationKeyCodes;
+    std::ranges::sort(codes);
+    EXPECT_EQ(std::ranges::adjacent_find(codes), codes.end()) << "a code is listed twice";
     EXPECT_EQ(codes.size(), 22u);
     for (const std::uint16_t code : {53, 36, 48, 51, 117, 123, 124, 125, 126, 49, 122, 111, 103}) {
-        EXPECT_TRUE(codes.contains(code)) << code;
+        EXPECT_TRUE(KeystrokeFormatter::isSpecialNavigationKey(code)) << code;
     }
-    EXPECT_FALSE(codes.contains(0));
+    EXPECT_FALSE(KeystrokeFormatter::isSpecialNavigationKey(0));
 }
 
 TEST(KeystrokeFormatterTest, ModifiersFromFlagsAndWords)

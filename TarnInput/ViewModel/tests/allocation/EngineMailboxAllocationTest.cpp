@@ -1,10 +1,12 @@
 // The engine's reports cross to the interface through the mailbox on the input thread, where
-// waiting on the heap is not allowed: once warmed up, writing a report and waking the interface
-// thread (the program's own eventfd wake-up) may not allocate. Every heap allocation of the
-// process is counted, so this test is a program of its own.
+// waiting on the heap is not allowed: writing a report and waking the interface thread (the
+// program's own eventfd wake-up) may not allocate, from the first report after `start()` on. Every
+// heap allocation of the process is counted, so this test is a program of its own.
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <QCoreApplication>
@@ -47,17 +49,30 @@ InputSettings everyReportOn()
     return settings;
 }
 
+// Counts posts instead of keeping them: a recorder's list would grow on its first post.
+class CountingPoster final : public EventPoster {
+public:
+    void post(const TapEvent&) override { ++events; }
+    void postText(std::string_view, std::int64_t) override { }
+    int events = 0;
+};
+
+// Engines built in this process so far: first reports are only first in a process where no
+// engine has reported before.
+int gRigsBuilt = 0;
+
 // The engine on the fake ports, wired to the mailbox through the program's own adapter, which
 // the program's own wake-up drains on this thread's event loop.
 struct Rig : FakeEnginePorts {
     Rig()
         : mailbox([this] { wakeup.wake(); })
-        , service(everyReportOn(), ports())
+        , service(everyReportOn(), EnginePorts {tap, countingPoster, workspace, windows, clock, executor, log})
         , drains(wakeup.subscribe([this] {
             ++wakes;
             mailbox.drain(receiver);
         }))
     {
+        ++gRigsBuilt;
         workspace.activate("org.mozilla.firefox.nightly", "Firefox Nightly Developer Edition");
         service.setCallbacks(mailbox.callbacks());
         EXPECT_TRUE(service.start());
@@ -74,7 +89,8 @@ struct Rig : FakeEnginePorts {
         (void)tap.deliver(event);
     }
 
-    // A left click, a HUD key and a move past the telemetry interval: every kind of report.
+    // A left click, a HUD key and a move past the telemetry interval: every kind of report but an
+    // event line.
     void round()
     {
         clock.advance(250ms);
@@ -91,10 +107,18 @@ struct Rig : FakeEnginePorts {
         (void)tap.deliver(move);
     }
 
+    // The back button's shortcut, which also writes an event line.
+    void backButton()
+    {
+        deliver(TapEventType::otherMouseDown, ButtonNumber::back);
+        deliver(TapEventType::otherMouseUp, ButtonNumber::back);
+    }
+
     int argc = 1;
     char name[10] = "mailbox";
     char* argv[1] = {name};
     QCoreApplication application {argc, argv};
+    CountingPoster countingPoster;
     EventFdWakeup wakeup;
     CountingReceiver receiver;
     EngineMailbox mailbox;
@@ -148,6 +172,38 @@ TEST(EngineMailboxAllocationTest, AFullQueueDropsReportsWithoutWaitingOrAllocati
     EXPECT_EQ(rig.wakes, 2);
     EXPECT_EQ(receiver.ripples, 1 + 64);
     EXPECT_EQ(receiver.telemetry, 2);
+}
+
+// Straight after `start()` in a process of its own, where nothing the reports use was built by an
+// earlier one; never returns. Exits with 0 when the first round allocated nothing and reached the
+// interface; otherwise stderr says what went wrong.
+[[noreturn]] void exitWithFirstRound()
+{
+    if (gRigsBuilt != 0) {
+        std::fprintf(stderr, "not a process of its own: %d engines ran before\n", gRigsBuilt);
+        std::_Exit(EXIT_FAILURE);
+    }
+    Rig rig;
+    const auto before = heapAllocationCount();
+    rig.round();
+    rig.backButton();
+    const auto allocations = heapAllocationCount() - before;
+    rig.runInterface();
+    const auto& receiver = rig.receiver;
+    std::fprintf(stderr, "%llu heap allocations, %d posts, %d ripples, %d tokens, %d lines, %d wake-ups\n",
+        static_cast<unsigned long long>(allocations), rig.countingPoster.events, receiver.ripples, receiver.tokens,
+        receiver.lines, rig.wakes);
+    const bool clean = allocations == 0 && rig.countingPoster.events == 2 && receiver.ripples == 1
+        && receiver.tokens == 1 && receiver.lines == 1 && rig.wakes == 1;
+    std::_Exit(clean ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+// "threadsafe" runs the round in a process started afresh (fork and exec), not in a copy of this
+// one, whose earlier tests would have built whatever a first report builds.
+TEST(EngineMailboxAllocationTest, TheFirstReportsOfAFreshProcessAllocateNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWithFirstRound(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace
