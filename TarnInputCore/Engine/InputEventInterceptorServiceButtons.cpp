@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "TarnInputCore/Engine/InputEventInterceptorService.h"
+#include "TarnInputCore/Engine/Macros/MacroNameInLine.h"
 #include "TarnInputCore/Model/Keys/ActionShortcut.h"
 
 namespace tarn::input {
@@ -94,7 +95,8 @@ bool InputEventInterceptorService::actOnButton(std::int64_t buttonNumber, const 
         const auto written = fmt::format_to_n(source.data(), source.size(), "button-{}", buttonNumber).size;
         // A refusal (another macro still playing) is logged by playback; the button is still taken.
         (void)m_macroPlayback.play(macro, std::string_view(source.data(), std::min(written, source.size())));
-        reportFromTap({labelEN(*kind), " → Macro: ", macro->macro().name});
+        const MacroNameInLine name(macro->macro().name);
+        reportFromTap({labelEN(*kind), " → Macro: ", name.text, name.ellipsis});
         return true;
     }
     if (const auto action = snapshot.boundAction(buttonNumber); action && *action != MouseButtonAction::passthrough) {

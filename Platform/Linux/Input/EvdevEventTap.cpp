@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bitset>
 #include <cerrno>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -455,7 +456,10 @@ void EvdevEventTap::Impl::tryGrab(Device& device)
     }
     if (!device.grabRefusalLogged) {
         device.grabRefusalLogged = true;
-        log.log(TarnLogLevel::warn, "tap", "Another program holds " + device.info.devnode + "; it is left alone");
+        // Built on the stack: the refusal may come on the input thread, which must not allocate.
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), "Another program holds {}; it is left alone", device.info.devnode);
+        log.log(TarnLogLevel::warn, "tap", std::string_view(line.data(), line.size()));
     }
 }
 

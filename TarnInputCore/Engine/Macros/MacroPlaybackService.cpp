@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "TarnInputCore/Engine/Macros/MacroNameInLine.h"
+
 namespace tarn::input {
 namespace {
 
@@ -69,15 +71,17 @@ bool MacroPlaybackService::play(const InputMacro& macro, std::string_view source
 bool MacroPlaybackService::play(const std::shared_ptr<const PreparedMacro>& prepared, std::string_view source)
 {
     const InputMacro& macro = prepared->macro();
+    const MacroNameInLine name(macro.name);
     if (!macro.isEnabled) {
-        logLine(m_log, TarnLogLevel::debug, "Ignored disabled macro '{}' (source: {})", macro.name, source);
+        logLine(
+            m_log, TarnLogLevel::debug, "Ignored disabled macro '{}{}' (source: {})", name.text, name.ellipsis, source);
         return false;
     }
     // Validated before the busy check: an invalid macro is reported as invalid even while
     // another one plays.
     if (const auto issues = prepared->validationIssueCount(); issues > 0) {
-        logLine(
-            m_log, TarnLogLevel::warn, "Blocked invalid macro '{}' with {} validation issue(s)", macro.name, issues);
+        logLine(m_log, TarnLogLevel::warn, "Blocked invalid macro '{}{}' with {} validation issue(s)", name.text,
+            name.ellipsis, issues);
         return false;
     }
     Run run {.macro = prepared, .generation = claimRun()};
@@ -89,11 +93,11 @@ bool MacroPlaybackService::play(const std::shared_ptr<const PreparedMacro>& prep
         run.generation = 0;
     }
     if (run.generation == 0) {
-        logLine(m_log, TarnLogLevel::warn, "Skipped macro '{}' (source: {}): playback already in progress", macro.name,
-            source);
+        logLine(m_log, TarnLogLevel::warn, "Skipped macro '{}{}' (source: {}): playback already in progress", name.text,
+            name.ellipsis, source);
         return false;
     }
-    logLine(m_log, TarnLogLevel::info, "Starting macro '{}' ({} steps, ~{} ms, source: {})", macro.name,
+    logLine(m_log, TarnLogLevel::info, "Starting macro '{}{}' ({} steps, ~{} ms, source: {})", name.text, name.ellipsis,
         macro.steps.size(), prepared->estimatedDurationMs(), source);
     if (m_onMacroStarted) {
         m_onMacroStarted(macro);
@@ -152,8 +156,9 @@ void MacroPlaybackService::stop(bool logCancellation)
             ended = std::exchange(m_run.macro, nullptr);
         }
         if (ended && !wasCompleting && logCancellation) {
-            fmt::format_to(
-                std::back_inserter(line), "Cancelled macro '{}' (source: {})", ended->macro().name, m_run.sourceText());
+            const MacroNameInLine name(ended->macro().name);
+            fmt::format_to(std::back_inserter(line), "Cancelled macro '{}{}' (source: {})", name.text, name.ellipsis,
+                m_run.sourceText());
         }
     }
     // Waits only for a key press and release being posted right now; a task waiting out a pause is
@@ -229,8 +234,9 @@ void MacroPlaybackService::complete(std::uint64_t generation)
         }
         m_isCompleting = true;
         macro = m_run.macro;
-        fmt::format_to(
-            std::back_inserter(line), "Completed macro '{}' (source: {})", macro->macro().name, m_run.sourceText());
+        const MacroNameInLine name(macro->macro().name);
+        fmt::format_to(std::back_inserter(line), "Completed macro '{}{}' (source: {})", name.text, name.ellipsis,
+            m_run.sourceText());
     }
     m_log.log(TarnLogLevel::info, kCategory, std::string_view(line.data(), line.size()));
     if (m_onMacroCompleted) {

@@ -195,6 +195,31 @@ TEST_F(MacroPlaybackServiceTest, PlaysThePresetWithItsPausesAndCallbacks)
         }));
 }
 
+TEST_F(MacroPlaybackServiceTest, ALongNameIsCutAtACharacterInItsLogLines)
+{
+    // 95 ASCII bytes and then two-byte letters: the cut at 96 bytes would split the first of them.
+    InputMacro macro = MacroPresetLibrary::copyNewTabPaste();
+    macro.name = std::string(95, 'a');
+    for (int index = 0; index < 1000; ++index) {
+        macro.name.append("ğ");
+    }
+    const auto shown = std::string(95, 'a') + "…";
+
+    ASSERT_TRUE(service.play(macro, "button-3"));
+    executor.advance(1s);
+    EXPECT_EQ(macroLines(),
+        (std::vector<RecordedLogLine> {
+            {TarnLogLevel::info, "macro", "Starting macro '" + shown + "' (5 steps, ~240 ms, source: button-3)"},
+            {TarnLogLevel::info, "macro", "Completed macro '" + shown + "' (source: button-3)"},
+        }));
+
+    // A name that fits is kept whole, its last character included.
+    macro.name = std::string(94, 'a') + "ğ";
+    ASSERT_TRUE(service.play(macro, "button-3"));
+    executor.advance(1s);
+    EXPECT_EQ(macroLines().at(2).message, "Starting macro '" + macro.name + "' (5 steps, ~240 ms, source: button-3)");
+}
+
 TEST_F(MacroPlaybackServiceTest, KeystrokeTextAndRunSpacing)
 {
     const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";

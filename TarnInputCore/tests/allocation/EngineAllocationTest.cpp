@@ -184,6 +184,18 @@ InputSettings backButtonMacro()
     return settings;
 }
 
+// The same macro under a name of any length a user may type (here 600 characters of two bytes
+// each): the event and log lines made up front must not outgrow their room for it.
+InputSettings backButtonMacroWithALongName()
+{
+    auto settings = backButtonMacro();
+    settings.macros.front().name.clear();
+    for (int index = 0; index < 600; ++index) {
+        settings.macros.front().name.append("ş");
+    }
+    return settings;
+}
+
 // Lets the travel of an earlier notch run out, so that every round starts with the tick asleep.
 void settleScrolling(Rig& rig)
 {
@@ -239,6 +251,13 @@ const Case kCases[] = {
         },
         2, true},
     {"back button bound to a macro: press, release and the whole playback", backButtonMacro, nothing,
+        [](Rig& rig) {
+            rig.otherClick(ButtonNumber::back);
+            rig.executor.advance(1s);
+        },
+        4, true, 2},
+    {"back button bound to a macro with a long name: press, release and the whole playback",
+        backButtonMacroWithALongName, nothing,
         [](Rig& rig) {
             rig.otherClick(ButtonNumber::back);
             rig.executor.advance(1s);
