@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     LibinputPointerPreferences pointerPreferences(pointerProperties, logger);
     SysfsPointerDeviceSource deviceSource;
     DeviceNodePermissionBackend permissionBackend;
-    XdgAutostartLoginItem loginItem(paths, XdgAutostartLoginItem::currentExecutable());
+    XdgAutostartLoginItem loginItem(paths, XdgAutostartLoginItem::currentExecutable(), {}, {}, &logger);
     X11HotkeyBackend hotkeys;
     QtMainThreadExecutor mainThread;
     EventFdWakeup engineWakeup;

@@ -79,7 +79,9 @@ void InputStudioViewModel::toggleLaunchAtLogin(bool enabled)
     const bool changed = m_launchAtLoginService.setEnabled(enabled);
     m_launchAtLogin = m_launchAtLoginService.isEnabled();
     emit launchAtLoginChanged();
-    if (changed) {
+    // A change the login service accepted may still not hold (one waiting for the user's approval):
+    // only the state it reports afterwards counts.
+    if (changed && m_launchAtLogin == enabled) {
         return;
     }
     if (enabled) {

@@ -1,5 +1,6 @@
 #include "Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 
+#include <chrono>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "Platform/Linux/Desktop/DesktopEntrySyntax.h"
 #include "TarnKit/Foundation/Files/AtomicFileWriter.h"
+#include "TarnKit/Foundation/Files/UnreadableFile.h"
 #include "TarnKit/Foundation/Files/WholeFile.h"
 #include "TarnKit/Foundation/Identity/BuildInfo.h"
 
@@ -32,6 +34,19 @@ public:
     }
 
     bool hasGroup() const { return groupStart().has_value(); }
+
+    // Whether the text is a desktop entry at all: its first group, after any blank lines and
+    // comments, is the entry's own.
+    bool startsWithGroup() const
+    {
+        for (const auto& line : m_lines) {
+            const std::string_view text = trimmed(line);
+            if (!text.empty() && !text.starts_with('#')) {
+                return text == kGroup;
+            }
+        }
+        return false;
+    }
 
     std::optional<std::string> value(std::string_view key) const
     {
@@ -119,12 +134,63 @@ std::optional<std::string> readEntry(const std::filesystem::path& path)
     return std::move(text).value();
 }
 
+// The desktop entry of the user's own that a switch may edit, found at the end of the entry's
+// links; or, for a sentence after the entry's path, why what stands there is none.
+struct EditableEntry {
+    std::optional<DesktopEntry> entry;
+    std::string whyNot;
+};
+
+EditableEntry editableEntry(const AtomicFileWriter::Storage& storage, const std::filesystem::path& entryPath)
+{
+    if (storage.kind != AtomicFileWriter::Storage::Kind::ownFile) {
+        return {std::nullopt, storage.problem};
+    }
+    std::error_code error;
+    const std::string linked = std::filesystem::is_symlink(std::filesystem::symlink_status(entryPath, error))
+        ? "is a link to " + storage.file.string() + ", which "
+        : std::string();
+    const auto said = [&linked](std::string_view what) { return linked + std::string(what); };
+    // The end of the links is a regular file of the user's own: read as it stands.
+    auto text = WholeFile::read(storage.file, kLargestEntry, WholeFile::Access::ownFileOnly);
+    if (!text) {
+        return {std::nullopt,
+            said(text.error() == WholeFile::Failure::tooLarge ? "is too large for a desktop entry" : "cannot be read")};
+    }
+    DesktopEntry entry(*text);
+    if (!entry.startsWithGroup()) {
+        return {std::nullopt, said("is no desktop entry")};
+    }
+    return {std::move(entry), {}};
+}
+
+// What switching on needs in an entry: the keys a desktop requires, and nothing that hides it.
+void switchOn(DesktopEntry& entry, std::string_view displayName, const std::filesystem::path& executable)
+{
+    if (entry.value("Type").value_or("").empty()) {
+        entry.set("Type", "Application");
+    }
+    if (entry.value("Name").value_or("").empty()) {
+        entry.set("Name", DesktopEntrySyntax::escaped(displayName));
+    }
+    if (entry.value("Exec").value_or("").empty()) {
+        entry.set("Exec", DesktopEntrySyntax::execValue(executable.string()));
+    }
+    if (entry.value("Hidden")) {
+        entry.set("Hidden", "false");
+    }
+    if (entry.value("X-GNOME-Autostart-enabled")) {
+        entry.set("X-GNOME-Autostart-enabled", "true");
+    }
+}
+
 } // namespace
 
-XdgAutostartLoginItem::XdgAutostartLoginItem(
-    const XdgPaths& paths, std::filesystem::path executable, std::string fileName, std::string displayName)
+XdgAutostartLoginItem::XdgAutostartLoginItem(const XdgPaths& paths, std::filesystem::path executable,
+    std::string fileName, std::string displayName, LogSink* log)
     : m_executable(std::move(executable))
     , m_displayName(std::move(displayName))
+    , m_log(log)
 {
     const auto build = BuildInfo::current();
     if (fileName.empty()) {
@@ -163,48 +229,66 @@ bool XdgAutostartLoginItem::setRegistered(bool registered)
     if (m_entryPath.empty()) {
         return false;
     }
-    // A symbolic link (a dotfiles folder, say) stays a link: its target is read and rewritten.
-    const auto storage = AtomicFileWriter::storagePath(m_entryPath);
-    if (!storage) {
+    if (!registered && !isRegistered()) {
+        return true; // nothing starts at login already: whatever stands there is left as it is
+    }
+    const auto storage = AtomicFileWriter::storage(m_entryPath);
+    if (storage.kind == AtomicFileWriter::Storage::Kind::refused) {
+        log(TarnLogLevel::warn,
+            "The autostart entry " + m_entryPath.string() + " " + storage.problem + ", so it was not changed.");
         return false;
     }
-    const auto& target = storage.value();
-    const auto text = readEntry(target);
-    std::optional<DesktopEntry> entry;
-    if (text) {
-        entry.emplace(*text);
-    }
-    const bool usable = entry && entry->hasGroup();
-
-    if (!registered) {
-        if (!isRegistered()) {
-            return true; // nothing starts at login already; a stray file is left alone
+    auto [entry, whyNot] = editableEntry(storage, m_entryPath);
+    if (entry) {
+        if (registered) {
+            switchOn(*entry, m_displayName, m_executable);
+        } else {
+            entry->set("Hidden", "true");
         }
-        entry->set("Hidden", "true");
-        return AtomicFileWriter::write(target, entry->text(), kEntryMode).hasValue();
+        // A link stays a link: the user's own entry at its end is the one rewritten.
+        if (!AtomicFileWriter::write(storage.file, entry->text(), kEntryMode)) {
+            return false;
+        }
+    } else {
+        // Set aside, nothing there starts at login any more; switching on puts a new entry there.
+        if (storage.kind != AtomicFileWriter::Storage::Kind::missing && !setAside(whyNot)) {
+            return false;
+        }
+        if (registered) {
+            DesktopEntry fresh(std::string(kGroup) + "\n");
+            switchOn(fresh, m_displayName, m_executable);
+            if (!AtomicFileWriter::write(m_entryPath, fresh.text(), kEntryMode)) {
+                return false;
+            }
+        }
     }
+    // The desktop reads the entry, not this call's hopes.
+    return isRegistered() == registered;
+}
 
-    if (!usable) {
-        // No entry, or a file that is none: a fresh one. Nothing of the user's is lost, as a file
-        // without the group was never an entry any desktop could start.
-        entry.emplace(std::string(kGroup) + "\n");
+bool XdgAutostartLoginItem::setAside(std::string_view why) const
+{
+    if (const auto aside = UnreadableFile::setAside(m_entryPath, std::chrono::system_clock::now())) {
+        log(TarnLogLevel::warn,
+            "The autostart entry " + m_entryPath.string() + " " + std::string(why) + "; it was kept as "
+                + aside->string() + ".");
+        return true;
     }
-    if (entry->value("Type").value_or("").empty()) {
-        entry->set("Type", "Application");
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(m_entryPath, error))) {
+        return true; // gone meanwhile: nothing left to keep
     }
-    if (entry->value("Name").value_or("").empty()) {
-        entry->set("Name", DesktopEntrySyntax::escaped(m_displayName));
+    log(TarnLogLevel::warn,
+        "The autostart entry " + m_entryPath.string() + " " + std::string(why)
+            + " and cannot be renamed to keep it, so it was not replaced.");
+    return false;
+}
+
+void XdgAutostartLoginItem::log(TarnLogLevel level, const std::string& message) const
+{
+    if (m_log) {
+        m_log->log(level, kLogCategory, message);
     }
-    if (entry->value("Exec").value_or("").empty()) {
-        entry->set("Exec", DesktopEntrySyntax::execValue(m_executable.string()));
-    }
-    if (entry->value("Hidden")) {
-        entry->set("Hidden", "false");
-    }
-    if (entry->value("X-GNOME-Autostart-enabled")) {
-        entry->set("X-GNOME-Autostart-enabled", "true");
-    }
-    return AtomicFileWriter::write(target, entry->text(), kEntryMode).hasValue();
 }
 
 } // namespace tarn

@@ -1,7 +1,6 @@
 #include "Platform/Linux/Wayland/KWinWorkspace.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "Platform/Linux/Wayland/DesktopWindowJson.h"
 #include "Platform/Linux/Wayland/SessionBusThread.h"
 #include "Platform/Linux/Wayland/WindowListTracker.h"
+#include "TarnKit/Foundation/Files/AtomicFileWriter.h"
 #include "kwin/KWinWindowListScript.h"
 
 #include <unistd.h>
@@ -100,10 +100,12 @@ struct KWinWorkspace::Impl {
                 at += value.size();
             }
         }
-        std::ofstream out(scriptFile, std::ios::trunc);
-        out << script;
-        if (!out.flush()) {
-            whyNot = "cannot write the window script to " + scriptFile.string();
+        // The file is this process's own in the session's runtime folder: whatever stands at its
+        // path (a link planted there, say) is replaced as it stands, never written through.
+        const auto written = AtomicFileWriter::write(
+            scriptFile, script, AtomicFileWriter::NewFileMode::ownerOnly, AtomicFileWriter::Links::replaceEntry);
+        if (!written) {
+            whyNot = "cannot write the window script: " + written.error();
             return false;
         }
         return true;

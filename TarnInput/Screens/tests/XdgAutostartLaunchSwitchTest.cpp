@@ -1,6 +1,7 @@
 // The Settings screen's launch switch over the real autostart adapter, in a temporary
 // XDG_CONFIG_HOME: what the user turns on and off is what the desktop finds at the next login.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +46,30 @@ protected:
         return *found;
     }
 
+    // Starts the studio over `backend` and clicks the switch once; whether it shows checked then.
+    bool clickSwitchOver(LoginItemBackend& backend)
+    {
+        m_harness.useLoginItem(backend);
+        auto& vm = m_harness.start();
+        SettingsViewModel settings(vm, vm);
+        InputSettingsView screen(settings, accentColor(TarnProductPalette::deepAbyss));
+        auto& toggle = launchSwitch(screen);
+        toggle.click();
+        return toggle.isChecked();
+    }
+
+    // Switching on over `backend` leaves the switch off, with the error toast.
+    void expectSwitchingOnFails(LoginItemBackend& backend)
+    {
+        EXPECT_FALSE(clickSwitchOver(backend));
+        auto& vm = m_harness.vm();
+        EXPECT_FALSE(vm.launchAtLogin());
+        EXPECT_TRUE(vm.toastIsError());
+        EXPECT_EQ(vm.toastMessage(),
+            "Launch at login could not be turned on: the autostart entry in "
+            "~/.config/autostart could not be written.");
+    }
+
     TemporaryFolder m_folder;
     XdgAutostartLoginItem m_item {paths(), "/usr/bin/tarninput", "tarninput.desktop", "TarnInput"};
     StudioHarness m_harness;
@@ -85,19 +110,42 @@ TEST_F(XdgAutostartLaunchSwitch, AnEntryThatCannotBeWrittenLeavesTheSwitchOffWit
     // A file where the autostart folder should be: the entry cannot be created, even by root.
     std::filesystem::create_directories(m_folder.path() / "config");
     std::ofstream(m_folder.path() / "config/autostart") << "not a folder";
-    m_harness.useLoginItem(m_item);
-    auto& vm = m_harness.start();
-    SettingsViewModel settings(vm, vm);
-    InputSettingsView screen(settings, accentColor(TarnProductPalette::deepAbyss));
-    auto& toggle = launchSwitch(screen);
+    expectSwitchingOnFails(m_item);
+}
 
-    toggle.click();
+// A link to the user's notes at the entry's path: switching on through the check box replaced the
+// notes with the entry. They stay as they were; the link is kept beside the new entry.
+TEST_F(XdgAutostartLaunchSwitch, TheUsersNotesLinkedInTheEntrysPlaceAreKept)
+{
+    const auto notes = m_folder.path() / "notes.txt";
+    const std::string kept = "buy milk; call the bank\n";
+    std::ofstream(notes) << kept;
+    std::filesystem::create_directories(m_item.entryPath().parent_path());
+    std::filesystem::create_symlink(notes, m_item.entryPath());
 
-    EXPECT_FALSE(toggle.isChecked());
-    EXPECT_FALSE(vm.launchAtLogin());
-    EXPECT_TRUE(vm.toastIsError());
-    EXPECT_EQ(vm.toastMessage(),
-        "Launch at login could not be turned on: the autostart entry in ~/.config/autostart could not be written.");
+    EXPECT_TRUE(clickSwitchOver(m_item));
+
+    EXPECT_EQ(read(notes), kept);
+    EXPECT_TRUE(m_item.isRegistered());
+    EXPECT_FALSE(std::filesystem::is_symlink(m_item.entryPath()));
+    EXPECT_FALSE(m_harness.vm().toastMessage().has_value());
+    const auto linksKept = std::count_if(std::filesystem::directory_iterator(m_item.entryPath().parent_path()), {},
+        [&notes](const auto& entry) { return entry.is_symlink() && std::filesystem::read_symlink(entry) == notes; });
+    EXPECT_EQ(linksKept, 1);
+}
+
+// A login service may accept a change that does not hold (one waiting for the user's approval):
+// the switch showed success while the item stayed off.
+class AcceptingButNeverRegistering final : public LoginItemBackend {
+public:
+    bool isRegistered() const override { return false; }
+    bool setRegistered(bool) override { return true; }
+};
+
+TEST_F(XdgAutostartLaunchSwitch, AChangeThatDoesNotHoldIsReportedAsFailed)
+{
+    AcceptingButNeverRegistering pending;
+    expectSwitchingOnFails(pending);
 }
 
 } // namespace

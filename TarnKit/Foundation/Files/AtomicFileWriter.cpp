@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "TarnKit/Foundation/Files/PrivateFolder.h"
 #include "TarnKit/Foundation/Files/UniqueFd.h"
 
 #include <fcntl.h>
@@ -15,21 +16,6 @@ namespace {
 std::string describe(std::string_view step, const std::filesystem::path& path, int error)
 {
     return std::string(step) + " " + path.string() + ": " + std::generic_category().message(error);
-}
-
-bool writeAll(int fd, std::string_view contents)
-{
-    while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        contents.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
 }
 
 // Makes the rename itself durable; a failure here does not undo the write, so it is ignored.
@@ -164,9 +150,7 @@ Status<std::string> AtomicFileWriter::write(
         }
     }
     const auto folder = absolute.parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
+    if (const auto error = PrivateFolder::createMissing(folder)) {
         return fail(describe("cannot create folder", folder, error.value()));
     }
 
@@ -184,7 +168,7 @@ Status<std::string> AtomicFileWriter::write(
     auto removeTemporary = [&temporary] { ::unlink(temporary.c_str()); };
 
     // The temporary's random name means nothing to the user: errors name the file being written.
-    if (!writeAll(fd.get(), contents) || ::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0) {
+    if (!fd.writeAll(contents) || ::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0) {
         const int reason = errno;
         removeTemporary();
         return fail(describe("cannot write", absolute, reason));

@@ -60,8 +60,9 @@ public:
         std::string problem;
     };
 
-    // Creates missing parent folders. The error is a short English text naming the step, the
-    // file and the system's reason ("cannot write …/input-settings.json: No space left on device").
+    // Creates missing parent folders as PrivateFolder does (for the user alone). The error is a
+    // short English text naming the step, the file and the system's reason ("cannot write
+    // …/input-settings.json: No space left on device").
     static Status<std::string> write(const std::filesystem::path& path, std::string_view contents,
         NewFileMode mode = NewFileMode::ownerOnly, Links links = Links::followToOwnFile);
 

@@ -3,6 +3,7 @@
 // Owns one file descriptor and closes it once. Move-only: a descriptor is never copied silently;
 // `duplicate` makes a second, independent one on purpose.
 
+#include <string_view>
 #include <utility>
 
 namespace tarn {
@@ -38,6 +39,9 @@ public:
     void reset(int fd = -1);
     // Closes now and reports the result (a failed close can mean lost data).
     int close();
+    // Writes every byte, going on after a signal or a short write; false on the first failure,
+    // with errno saying why.
+    [[nodiscard]] bool writeAll(std::string_view bytes) const;
 
 private:
     int m_fd = -1;

@@ -6,15 +6,14 @@
 
 #include <fmt/format.h>
 
-#include "TarnKit/Foundation/Basics/Result.h"
-#include "TarnKit/Foundation/Files/UniqueFd.h"
+#include "TarnKit/Foundation/Files/FileAppender.h"
+#include "TarnKit/Foundation/Files/PrivateFolder.h"
+#include "TarnKit/Foundation/Files/WholeFile.h"
 #include "TarnKit/Foundation/Files/XdgPaths.h"
 #include "TarnKit/Foundation/Identity/BuildInfo.h"
 #include "TarnKit/Foundation/Logging/LogRedactor.h"
 #include "TarnKit/Foundation/Text/UnicodeText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarn {
@@ -22,11 +21,6 @@ namespace {
 
 constexpr std::string_view kSubsystemPrefix = "com.harrowfen.";
 constexpr std::string_view kSystemLogCategory = "runtime";
-
-std::string describe(std::string_view step, const std::filesystem::path& path, int error)
-{
-    return fmt::format("{} {}: {}", step, path.string(), std::generic_category().message(error));
-}
 
 SystemLogType systemLogType(TarnLogLevel level)
 {
@@ -63,21 +57,6 @@ void writeToStandardError(std::string_view line)
     }
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // At most kMaximumMessageBytes of valid UTF-8: cut before a character that would cross the
 // bound, with an ellipsis in place of the rest.
 std::string boundedMessage(std::string message)
@@ -97,71 +76,6 @@ std::string boundedMessage(std::string message)
 
 // Far above the rotation size: a current log file larger than this is not read back.
 constexpr std::uintmax_t kLargestReadableLog = 64u << 20;
-
-// Never follows a link and never blocks: a FIFO opens at once and is then refused as not a
-// regular file.
-constexpr int kSafeOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-
-// Opens the live file and checks that it is a regular file of this user; the failure's
-// description otherwise.
-Result<UniqueFd, std::string> openOwnRegularFile(const std::filesystem::path& path, int flags, mode_t mode = 0)
-{
-    UniqueFd fd(::open(path.c_str(), flags | kSafeOpenFlags, mode));
-    if (!fd) {
-        const int reason = errno;
-        // What these two mean here: a link refused by O_NOFOLLOW, a FIFO without a reader.
-        if (reason == ELOOP) {
-            return fail(fmt::format("{} is a symbolic link", path.string()));
-        }
-        if (reason == ENXIO) {
-            return fail(fmt::format("{} is not a regular file", path.string()));
-        }
-        return fail(describe("cannot open", path, reason));
-    }
-    struct stat info { };
-    if (::fstat(fd.get(), &info) != 0) {
-        return fail(describe("cannot examine", path, errno));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return fail(fmt::format("{} is not a regular file", path.string()));
-    }
-    if (info.st_uid != ::geteuid()) {
-        return fail(fmt::format("{} belongs to another user", path.string()));
-    }
-    return fd;
-}
-
-// The whole file, or nothing when it cannot be opened or read or is larger than the limit.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path)
-{
-    auto opened = openOwnRegularFile(path, O_RDONLY);
-    if (!opened) {
-        return std::nullopt;
-    }
-    const UniqueFd fd = std::move(opened).value();
-    struct stat info { };
-    std::string contents;
-    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) {
-        contents.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        if (got == 0) {
-            return contents;
-        }
-        contents.append(buffer, static_cast<std::size_t>(got));
-        if (contents.size() > kLargestReadableLog) {
-            return std::nullopt;
-        }
-    }
-}
 
 struct Registry {
     std::mutex mutex; // guards `loggers`, held across the construction of a new logger
@@ -320,68 +234,36 @@ void TarnAppLogger::log(TarnLogLevel level, std::string_view category, std::stri
 
 std::optional<std::string> TarnAppLogger::appendLocked(std::string_view line)
 {
-    // Where this line begins, so that a failed write can be taken back; unknown when negative.
-    off_t lineStart = -1;
+    auto opened = FileAppender::open(m_currentLogFile);
+    if (!opened) {
+        return failureReport("write", opened.error());
+    }
+    std::optional<FileAppender> file(std::move(opened).value());
     std::optional<std::string> report;
-    UniqueFd fd;
-    if (auto existing = openOwnRegularFile(m_currentLogFile, O_WRONLY | O_APPEND)) {
-        fd = std::move(existing).value();
-        struct stat info { };
-        if (::fstat(fd.get(), &info) == 0) {
-            lineStart = info.st_size;
-            const auto size = static_cast<std::uint64_t>(info.st_size);
-            if (size >= m_maxFileBytes) {
-                if (auto rotationError = rotateLocked()) {
-                    // Reported once per run of failures, not once per line.
-                    if (!m_rotationFailureReported) {
-                        m_rotationFailureReported = true;
-                        report = failureReport("rotation", *rotationError);
-                    }
-                    // The file may not grow for ever: past twice the limit, lines go to the
-                    // system log only.
-                    if (size >= 2 * m_maxFileBytes) {
-                        return report;
-                    }
-                } else {
-                    m_rotationFailureReported = false;
-                    fd.reset();
-                }
+    if (const auto size = file->size(); size && *size >= m_maxFileBytes) {
+        if (auto rotated = FileAppender::rotate(m_currentLogFile, m_maxRotatedFiles); !rotated) {
+            // Reported once per run of failures, not once per line.
+            if (!m_rotationFailureReported) {
+                m_rotationFailureReported = true;
+                report = failureReport("rotation", rotated.error());
             }
+            // The file may not grow for ever: past twice the limit, lines go to the system log only.
+            if (*size >= 2 * m_maxFileBytes) {
+                return report;
+            }
+        } else {
+            m_rotationFailureReported = false;
+            file.reset();
+            auto fresh = FileAppender::open(m_currentLogFile);
+            if (!fresh) {
+                return failureReport("write", fresh.error());
+            }
+            file.emplace(std::move(fresh).value());
         }
-    } else if (std::error_code missing;
-               !std::filesystem::exists(std::filesystem::symlink_status(m_currentLogFile, missing))) {
-        // The folder is made on demand at every write, so a deleted folder comes back.
-        std::error_code error;
-        std::filesystem::create_directories(m_logDirectory, error);
-        if (error) {
-            return failureReport("write", describe("cannot create folder", m_logDirectory, error.value()));
-        }
-    } else {
-        return failureReport("write", existing.error());
     }
-
-    if (!fd) {
-        // What the user did with their input is nobody else's business: the log is theirs alone.
-        auto created = openOwnRegularFile(m_currentLogFile, O_WRONLY | O_APPEND | O_CREAT, 0600);
-        if (!created) {
-            return failureReport("write", created.error());
-        }
-        fd = std::move(created).value();
-        struct stat info { };
-        lineStart = ::fstat(fd.get(), &info) == 0 ? info.st_size : -1;
+    if (auto appended = file->append(line); !appended) {
+        return failureReport("write", appended.error());
     }
-
-    if (!writeAll(fd.get(), line)) {
-        const int reason = errno;
-        // A torn line would glue itself to the next entry and lose both, so the file is cut
-        // back to where this line began.
-        if (lineStart >= 0) {
-            [[maybe_unused]] const int ignored = ::ftruncate(fd.get(), lineStart);
-        }
-        return failureReport("write", describe("cannot write", m_currentLogFile, reason));
-    }
-    // A failed close is ignored: the bytes are already with the kernel.
-    fd.close();
     return report;
 }
 
@@ -392,25 +274,6 @@ std::filesystem::path TarnAppLogger::generation(int index) const
     name.push_back('.');
     name += std::to_string(index);
     return name;
-}
-
-std::optional<std::string> TarnAppLogger::rotateLocked()
-{
-    // Failures of these steps are ignored: a missing generation is a gap, and writing goes on.
-    std::error_code ignored;
-    std::filesystem::remove(generation(m_maxRotatedFiles), ignored);
-    for (int index = m_maxRotatedFiles - 1; index >= 1; --index) {
-        const auto from = generation(index);
-        if (std::filesystem::exists(from, ignored)) {
-            std::filesystem::rename(from, generation(index + 1), ignored);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(m_currentLogFile, generation(1), error);
-    if (error) {
-        return describe("cannot rename", m_currentLogFile, error.value());
-    }
-    return std::nullopt;
 }
 
 std::string TarnAppLogger::failureReport(std::string_view what, std::string_view description) const
@@ -433,7 +296,10 @@ std::vector<TarnLogEntry> TarnAppLogger::recentEntries(int limit, TarnLogLevel m
     {
         // Held while reading only: the lines are decoded after it is released.
         std::lock_guard lock(m_fileMutex);
-        contents = readWholeFile(m_currentLogFile);
+        auto read = WholeFile::read(m_currentLogFile, kLargestReadableLog, WholeFile::Access::ownFileOnly);
+        if (read) {
+            contents = std::move(read).value();
+        }
     }
     // A file that is not UTF-8 throughout is unreadable as a whole, not line by line.
     if (!contents || contents->empty() || !UnicodeText::isValidUtf8(*contents)) {
@@ -483,11 +349,12 @@ void TarnAppLogger::clear()
 
 bool TarnAppLogger::revealInFinder() const
 {
-    std::error_code error;
-    std::filesystem::create_directories(m_logDirectory, error);
+    // Made as any write makes it: the user's alone.
+    [[maybe_unused]] const auto ignored = PrivateFolder::createMissing(m_logDirectory);
     if (!m_folderRevealer) {
         return false;
     }
+    std::error_code error;
     const bool fileExists = std::filesystem::exists(m_currentLogFile, error);
     return m_folderRevealer->reveal(fileExists ? m_currentLogFile : m_logDirectory);
 }

@@ -122,10 +122,6 @@ public:
 
 private:
     std::filesystem::path generation(int index) const;
-    // With m_fileMutex held, once the live file has reached m_maxFileBytes: drops the oldest
-    // generation, shifts the others up by one and makes the live file ".1". The error when the
-    // live file could not be moved; the other steps' failures are gaps, and ignored.
-    std::optional<std::string> rotateLocked();
     // Appends one line under m_fileMutex; returns the report of a failure, if there is one.
     std::optional<std::string> appendLocked(std::string_view line);
     // "[TarnAppLogger:<app>] <what> failed: <description>" and a line feed.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TarnKit/Foundation/Files/FileAppender.h"
 #include "tests/CharacterDevice.h"
 #include "tests/TemporaryFolder.h"
 
@@ -141,6 +142,27 @@ TEST(AtomicFileWriter, NewFilesGetTheirModeWhateverTheUmaskAndOldOnesKeepTheirs)
             EXPECT_EQ(modeOf(file), expected) << "umask " << umask;
         }
         ::umask(previous);
+    }
+}
+
+// The folders a write makes hold what the user keeps there (settings, logs, entries): they were
+// made open to everyone by the usual umask. Both careful writers make them the user's alone,
+// whatever the umask, and leave the folders already there as they are.
+TEST(AtomicFileWriter, FoldersAWriteMakesAreTheUsersAlone)
+{
+    for (const mode_t umask : {mode_t {022}, mode_t {002}, mode_t {0}}) {
+        TemporaryFolder folder;
+        ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+        const mode_t previous = ::umask(umask);
+        const bool written = AtomicFileWriter::write(folder.path() / "a/b/settings.json", "{}").hasValue();
+        const bool appended = FileAppender::open(folder.path() / "c/d/app.log").hasValue();
+        ::umask(previous);
+        ASSERT_TRUE(written);
+        ASSERT_TRUE(appended);
+        for (const char* made : {"a", "a/b", "c", "c/d"}) {
+            EXPECT_EQ(modeOf(folder.path() / made), 0700u) << made << ", umask " << std::oct << umask;
+        }
+        EXPECT_EQ(modeOf(folder.path()), 0755u);
     }
 }
 

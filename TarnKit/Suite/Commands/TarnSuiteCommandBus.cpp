@@ -32,17 +32,25 @@ bool isFresh(const TarnSuiteCommandEnvelope& envelope, WallTime now, std::chrono
     return std::abs(age.count()) <= maxAge.count();
 }
 
-// Whether `name` is a claim on the slot `slotName` whose taker is gone. A claim is named
-// ".<slot>.<process>.<random id>.taken"; one of another form (as an older version named them)
-// names no taker that could still finish it.
-bool isAbandonedClaim(std::string_view name, std::string_view slotName)
+// A claim on the slot `slotName` is named ".<slot>.<process>.<random id>.taken".
+std::string claimPrefix(std::string_view slotName)
 {
-    const std::string prefix = "." + std::string(slotName) + ".";
-    if (name.size() <= prefix.size() + kClaimSuffix.size() || !name.starts_with(prefix)
-        || !name.ends_with(kClaimSuffix)) {
-        return false;
-    }
-    const auto middle = name.substr(prefix.size(), name.size() - prefix.size() - kClaimSuffix.size());
+    return "." + std::string(slotName) + ".";
+}
+
+bool isClaimOn(std::string_view name, std::string_view slotName)
+{
+    const std::string prefix = claimPrefix(slotName);
+    return name.size() > prefix.size() + kClaimSuffix.size() && name.starts_with(prefix)
+        && name.ends_with(kClaimSuffix);
+}
+
+// Whether the process that made the claim `claimName` on `slotName` has ended. A claim of another
+// form (as an older version named them) names no taker that could still finish it.
+bool takerIsGone(std::string_view claimName, std::string_view slotName)
+{
+    const std::size_t prefixSize = claimPrefix(slotName).size();
+    const auto middle = claimName.substr(prefixSize, claimName.size() - prefixSize - kClaimSuffix.size());
     pid_t taker = 0;
     const auto [end, error] = std::from_chars(middle.data(), middle.data() + middle.size(), taker);
     if (error != std::errc() || end == middle.data() || *end != '.' || taker <= 0) {
@@ -50,6 +58,16 @@ bool isAbandonedClaim(std::string_view name, std::string_view slotName)
     }
     // A claim of this process is being taken by another of its threads right now.
     return taker != ::getpid() && ::kill(taker, 0) != 0 && errno == ESRCH;
+}
+
+// A claim is made when its taker renames the slot, which stamps the claim's change time.
+bool isOlderThanAnyTake(const struct stat& claim, WallTime now)
+{
+    const auto claimedAt = WallTime(std::chrono::duration_cast<WallTime::duration>(
+        std::chrono::seconds(claim.st_ctim.tv_sec) + std::chrono::nanoseconds(claim.st_ctim.tv_nsec)));
+    // Either way: a clock set back must not keep a claim for good.
+    const auto age = now > claimedAt ? now - claimedAt : claimedAt - now;
+    return age > TarnSuiteCommandBus::kAbandonedClaimAge;
 }
 
 } // namespace
@@ -100,6 +118,9 @@ struct TarnSuiteCommandBus::State {
     std::optional<TarnSuiteCommandEnvelope> peek(
         TarnSuiteApp app, WallTime now, std::chrono::duration<double> maxAge) const
     {
+        if (!folders.prepareForReading({baseDirectory, commandsDirectory})) {
+            return std::nullopt;
+        }
         const auto text = WholeFile::read(slotPath(app), kMaxSlotBytes, WholeFile::Access::ownFileOnly);
         return text ? validCommand(*text, app, now, maxAge) : std::nullopt;
     }
@@ -127,14 +148,20 @@ struct TarnSuiteCommandBus::State {
         return std::move(text).value();
     }
 
-    std::vector<std::filesystem::path> abandonedClaims(std::string_view slotName) const
+    // Claims whose taker is gone, or that are older than any take lasts: a process number is
+    // used again once its process has ended, so a live process may be no taker at all.
+    std::vector<std::filesystem::path> abandonedClaims(std::string_view slotName, WallTime now) const
     {
         std::vector<std::filesystem::path> claims;
         std::error_code error;
         std::size_t seen = 0;
         for (std::filesystem::directory_iterator entry(commandsDirectory, error), end;
              !error && entry != end && seen < kMaxFolderEntries; entry.increment(error), ++seen) {
-            if (isAbandonedClaim(entry->path().filename().string(), slotName)) {
+            const std::string name = entry->path().filename().string();
+            struct stat claim { };
+            if (isClaimOn(name, slotName)
+                && (takerIsGone(name, slotName)
+                    || (::lstat(entry->path().c_str(), &claim) == 0 && isOlderThanAnyTake(claim, now)))) {
                 claims.push_back(entry->path());
             }
         }
@@ -144,6 +171,9 @@ struct TarnSuiteCommandBus::State {
     std::optional<TarnSuiteCommandEnvelope> consume(
         TarnSuiteApp app, WallTime now, std::chrono::duration<double> maxAge) const
     {
+        if (!folders.prepareForReading({baseDirectory, commandsDirectory})) {
+            return std::nullopt;
+        }
         const auto slot = slotPath(app);
         const std::string slotName = slot.filename().string();
         std::optional<TarnSuiteCommandEnvelope> newest;
@@ -157,7 +187,7 @@ struct TarnSuiteCommandBus::State {
         keepNewest(take(slot, slotName));
         // A taker killed between its claim and its removal left the command behind, never carried
         // out; one in the slot now was written after it, and replaces it as any newer command does.
-        for (const auto& claim : abandonedClaims(slotName)) {
+        for (const auto& claim : abandonedClaims(slotName, now)) {
             keepNewest(take(claim, slotName));
         }
         return newest;

@@ -6,17 +6,17 @@
 // taken. A running target is woken by the notice "com.harrowfen.suite.command.<lower-case raw
 // value>"; one that is not running can be started, and finds the command when it begins to
 // listen. There is no reply, retry or queue. Whoever can write the slot is obeyed, so the bus
-// writes only into folders that are the user's own with mode 0700 (a wider one of theirs is
-// narrowed, anyone else's is refused and the reason logged), replaces a slot as a file (a link in
-// its place is replaced, never written through), and obeys only a regular file of the user's own
-// that stands in the slot itself (a link there is never followed).
+// writes into and takes from only folders that are the user's own with mode 0700 (a wider one of
+// theirs is narrowed and that logged, anyone else's is refused and the reason logged), replaces a slot as a file (a
+// link in its place is replaced, never written through), and obeys only a regular file of the user's own that stands in
+// the slot itself (a link there is never followed).
 //
 // A command is taken at most once, and a newer one is never lost to the taking of an older: the
 // taker first claims the slot by renaming it to a name of its own, then reads and removes that,
 // so a command written meanwhile stays in the slot for the next take. A claim whose taker died
-// before removing it (killed during a take) is taken over by the next take, which carries its
-// command out when no newer one is waiting; of two takers of one claim only the one that removes
-// it carries it out.
+// before removing it (killed during a take), or older than any take lasts, is taken over by the
+// next take, which carries its command out when no newer one is waiting; of two takers of one
+// claim only the one that removes it carries it out.
 //
 // The bus's only state is whether it last found its folders refused (so that it logs that once);
 // its operations may be called from any thread. The services and the log must outlive the bus.
@@ -81,6 +81,11 @@ public:
     static constexpr std::chrono::milliseconds kWaitingCommandDelay {350};
     // A slot larger than this is no command of the family's; a command this large is not written.
     static constexpr std::uintmax_t kMaxSlotBytes = 1024 * 1024;
+    // A take lasts milliseconds; a claim this old was left by a taker that is gone though its
+    // process number lives on in another process, or by one stopped in the middle (by a debugger,
+    // or with the machine's sleep) whose command is stale long before this, far past
+    // kListenerMaxAge. It is taken over like the claim of a taker that died.
+    static constexpr std::chrono::minutes kAbandonedClaimAge {5};
 
     // Slots in `baseDirectory`/"Commands"; the family's base folder is TarnSuiteDirectory::at().
     // `log`, when given, learns why a folder was refused. Touches no file.

@@ -1,14 +1,21 @@
 #include "Platform/Linux/Desktop/XdgAutostartLoginItem.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Platform/Fake/Foundation/RecordingLogSink.h"
 #include "TarnKit/Foundation/Desktop/TarnLaunchAtLogin.h"
+#include "tests/CharacterDevice.h"
 #include "tests/TemporaryFolder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarn {
 namespace {
@@ -157,6 +164,210 @@ TEST_F(XdgAutostart, ALinkedEntryStaysALink)
     EXPECT_TRUE(std::filesystem::is_symlink(entry()));
     EXPECT_EQ(read(target), "[Desktop Entry]\nExec=tarninput\nHidden=true\n");
     EXPECT_FALSE(m_launch.isEnabled());
+}
+
+// Everything in a folder by name, each file's bytes and each link's target, so that what a switch
+// did to the user's files can be compared whole.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const auto name = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_symlink()) {
+            contents[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            contents[name] = read(entry.path());
+        }
+    }
+    return contents;
+}
+
+// What the autostart folder holds besides the entry: the names set aside, without their time.
+std::vector<std::string> setAsideIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        if (name != "tarn.desktop") {
+            names.push_back(name.substr(0, name.find('-')));
+        }
+    }
+    return names;
+}
+
+// Whatever the user keeps at the entry's path that is no desktop entry of theirs (a link to their
+// notes or to a large file, notes in the entry's place, a link to nothing) used to be replaced by
+// the entry, through the link, with no copy kept. It is set aside as it stands, the link as the
+// link, and a new entry takes its place; switching off leaves what is no entry as it is.
+TEST(XdgAutostartLoginItem, WhatIsNoDesktopEntryIsSetAsideNeverWrittenThrough)
+{
+    const std::string notes = "buy milk; call the bank\n";
+    const std::string large(2'700'000, 'x');
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& home, const std::filesystem::path& entry)> make;
+        bool registeredBefore = false;
+    } cases[] {
+        {"a link to the user's notes",
+            [&](const auto& home, const auto& entry) {
+                write(home / "notes.txt", notes);
+                std::filesystem::create_symlink("../../notes.txt", entry);
+            }},
+        {"a link to a large file",
+            [&](const auto& home, const auto& entry) {
+                write(home / "large.bin", large);
+                std::filesystem::create_symlink(home / "large.bin", entry);
+            }},
+        {"the user's notes in the entry's place", [&](const auto&, const auto& entry) { write(entry, notes); }},
+        {"a link to nothing",
+            [&](const auto& home, const auto& entry) { std::filesystem::create_symlink(home / "gone", entry); }},
+        {"a desktop entry only further down",
+            [&](const auto&, const auto& entry) {
+                write(entry, "[Notes]\nbuy milk\n[Desktop Entry]\nExec=tarninput\n");
+            },
+            true},
+    };
+    for (const auto& c : cases) {
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (first ? ", switched on" : ", switched off"));
+            TemporaryFolder home;
+            XdgPaths paths;
+            paths.configHome = home.path() / "config";
+            RecordingLogSink log;
+            XdgAutostartLoginItem item(paths, "/opt/tarninput", "tarn.desktop", "TarnInput", &log);
+            const auto autostart = paths.configHome / "autostart";
+            std::filesystem::create_directories(autostart);
+            c.make(home.path(), item.entryPath());
+            const auto before = contentsOf(home.path());
+            ASSERT_EQ(item.isRegistered(), c.registeredBefore);
+
+            ASSERT_EQ(item.setRegistered(first), true);
+            EXPECT_EQ(item.isRegistered(), first);
+            auto after = contentsOf(home.path());
+            if (!first && !c.registeredBefore) {
+                EXPECT_EQ(after, before) << "nothing starts at login: nothing is written";
+                EXPECT_TRUE(log.lines().empty());
+                continue;
+            }
+            EXPECT_EQ(setAsideIn(autostart), std::vector<std::string> {"tarn.desktop.unreadable"});
+            // Every file and link of the user's is there as it was, the entry's under its new name.
+            for (const auto& [name, kept] : before) {
+                if (name == "config/autostart/tarn.desktop") {
+                    const auto aside = std::find_if(after.begin(), after.end(),
+                        [](const auto& found) { return found.first.find(".unreadable-") != std::string::npos; });
+                    ASSERT_NE(aside, after.end());
+                    EXPECT_EQ(aside->second, kept);
+                } else {
+                    EXPECT_EQ(after[name], kept) << name;
+                }
+            }
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].message.find("it was kept as " + autostart.string() + "/tarn.desktop.unreadable-"),
+                std::string::npos)
+                << log.lines()[0].message;
+
+            // The new entry is an entry like any other from here on.
+            ASSERT_TRUE(item.setRegistered(!first));
+            EXPECT_EQ(item.isRegistered(), !first);
+            ASSERT_TRUE(item.setRegistered(false));
+            EXPECT_FALSE(item.isRegistered());
+            EXPECT_EQ(setAsideIn(autostart).size(), 1u);
+        }
+    }
+}
+
+// What may not be moved (a link to a device, another user's file) is neither written through nor
+// set aside, and the switch says it failed.
+TEST(XdgAutostartLoginItem, WhatMayNotBeMovedIsRefused)
+{
+    TemporaryFolder home;
+    XdgPaths paths;
+    paths.configHome = home.path() / "config";
+    RecordingLogSink log;
+    XdgAutostartLoginItem item(paths, "/opt/tarninput", "tarn.desktop", "TarnInput", &log);
+    std::filesystem::create_directories(item.entryPath().parent_path());
+    const auto device = characterDevice(home.path());
+    std::filesystem::create_symlink(device, item.entryPath());
+
+    EXPECT_FALSE(item.setRegistered(true));
+    EXPECT_FALSE(item.isRegistered());
+    EXPECT_TRUE(item.setRegistered(false)) << "nothing starts at login";
+    EXPECT_EQ(std::filesystem::read_symlink(item.entryPath()), device);
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
+    EXPECT_EQ(setAsideIn(item.entryPath().parent_path()), std::vector<std::string> {});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(
+        log.lines()[0].message.rfind("The autostart entry " + item.entryPath().string() + " is a link to ", 0), 0u)
+        << log.lines()[0].message;
+}
+
+// Acts as another user while it lives, when this process runs as root (for whom no file is
+// unreadable); the user's files must be that user's.
+class ActingAsAnotherUser {
+public:
+    static constexpr uid_t kUser = 65534;
+
+    explicit ActingAsAnotherUser(const std::filesystem::path& home)
+        : m_root(::geteuid() == 0)
+    {
+        if (!m_root) {
+            return;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+            EXPECT_EQ(::lchown(entry.path().c_str(), kUser, kUser), 0);
+        }
+        EXPECT_EQ(::lchown(home.c_str(), kUser, kUser), 0);
+        EXPECT_EQ(::setegid(kUser), 0);
+        EXPECT_EQ(::seteuid(kUser), 0);
+    }
+    ~ActingAsAnotherUser()
+    {
+        if (m_root) {
+            EXPECT_EQ(::seteuid(0), 0);
+            EXPECT_EQ(::setegid(0), 0);
+        }
+    }
+    ActingAsAnotherUser(const ActingAsAnotherUser&) = delete;
+    ActingAsAnotherUser& operator=(const ActingAsAnotherUser&) = delete;
+
+private:
+    bool m_root;
+};
+
+// An entry of the user's that they cannot read (mode 000, their edits in it) was replaced by a new
+// one that kept mode 000, and the switch reported success while the item read "not registered".
+TEST(XdgAutostartLoginItem, AnEntryThatCannotBeReadIsKeptAndTheSwitchTellsTheTruth)
+{
+    TemporaryFolder home;
+    XdgPaths paths;
+    paths.configHome = home.path() / "config";
+    XdgAutostartLoginItem item(paths, "/opt/tarninput", "tarn.desktop", "TarnInput");
+    const std::string edited = "[Desktop Entry]\nExec=tarninput --minimized\nX-GNOME-Autostart-Delay=10\n";
+    write(item.entryPath(), edited);
+    ASSERT_EQ(::chmod(item.entryPath().c_str(), 0), 0);
+
+    bool switched = false;
+    bool registered = false;
+    {
+        ActingAsAnotherUser user(home.path());
+        switched = item.setRegistered(true);
+        registered = item.isRegistered();
+    }
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(switched, registered) << "success only when it holds";
+    std::optional<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(item.entryPath().parent_path())) {
+        if (entry.path() != item.entryPath()) {
+            aside = entry.path();
+        }
+    }
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(read(*aside), edited);
+    struct stat info { };
+    ASSERT_EQ(::stat(aside->c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0u) << "kept as the user left it";
+    ASSERT_EQ(::stat(item.entryPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 TEST(XdgAutostartLoginItem, ExecQuotesAndEscapesThePath)

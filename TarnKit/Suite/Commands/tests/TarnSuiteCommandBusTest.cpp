@@ -1,7 +1,9 @@
 #include "TarnKit/Suite/Commands/TarnSuiteCommandBus.h"
 
 #include <fstream>
+#include <iomanip>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,10 @@ constexpr auto kMemoryEntry = "/usr/share/applications/com.harrowfen.tarnmemory.
 constexpr auto kMemoryNotice = "com.harrowfen.suite.command.tarnmemory";
 
 struct BusHarness {
+    // The file system stamps real times on claims: the fake clock starts at the real time, so that
+    // a claim's age reads true; at a whole second, as commands store their times.
+    BusHarness() { clock.setWallStart(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())); }
+
     TemporaryFolder folder;
     FakeAppEnvironment environment;
     FakeDistributedNotifier notifier;
@@ -350,8 +356,18 @@ TEST(TarnSuiteCommandBus, ASlotOfAnotherUserIsNotObeyed)
     EXPECT_FALSE(h.hasSlot(App::tarnMemory)) << "taken away all the same, so that a command of ours can follow";
 }
 
+// The log's line for a folder of `mode` (in octal, as "0777") made private.
+std::string narrowedLine(const std::filesystem::path& folder, int mode)
+{
+    std::ostringstream octal;
+    octal << std::oct << std::setw(4) << std::setfill('0') << mode;
+    return "The suite folder " + folder.string() + " could be reached by others (mode " + octal.str()
+        + "); it was made private (mode 0700).";
+}
+
 // Folders of the user's own that others could write into are made private before anything is
-// written there; nothing is ever written into a folder that is not the user's own.
+// written there, and the log says so; nothing is ever written into a folder that is not the
+// user's own.
 TEST(TarnSuiteCommandBus, WritesOnlyIntoFoldersPrivateToTheUser)
 {
     namespace fs = std::filesystem;
@@ -361,19 +377,22 @@ TEST(TarnSuiteCommandBus, WritesOnlyIntoFoldersPrivateToTheUser)
             BusHarness h;
             h.environment.setRunning(App::tarnMemory, true);
             const auto loose = commandsFolder ? h.bus->commandsDirectory() : h.folder.path() / "SuiteTelemetry";
-            fs::create_directories(h.bus->commandsDirectory());
+            ASSERT_TRUE(TarnSuiteDirectory::createPrivateFolder(h.bus->commandsDirectory()));
             ASSERT_EQ(::chmod(loose.c_str(), static_cast<mode_t>(mode)), 0);
             EXPECT_EQ(h.bus->send(Kind::memoryThawAll, App::tarnInput, App::tarnMemory), Outcome::delivered);
             EXPECT_EQ(modeOf(loose), 0700);
             EXPECT_TRUE(h.hasSlot(App::tarnMemory));
-            EXPECT_TRUE(h.log.lines().empty());
+            const std::vector<RecordedLogLine> narrowed {{TarnLogLevel::warn, "suite", narrowedLine(loose, mode)}};
+            EXPECT_EQ(h.log.lines(), narrowed);
+            EXPECT_EQ(h.bus->send(Kind::memoryThawAll, App::tarnInput, App::tarnMemory), Outcome::delivered);
+            EXPECT_EQ(h.log.lines(), narrowed) << "said once: the folder is private now";
         }
     }
 
     // A folder that is a link is someone's way of sending the commands elsewhere.
     BusHarness h;
     h.environment.setRunning(App::tarnMemory, true);
-    fs::create_directories(h.folder.path() / "SuiteTelemetry");
+    ASSERT_TRUE(TarnSuiteDirectory::createPrivateFolder(h.folder.path() / "SuiteTelemetry"));
     fs::create_directories(h.folder.path() / "elsewhere");
     fs::create_directory_symlink(h.folder.path() / "elsewhere", h.bus->commandsDirectory());
     EXPECT_EQ(h.bus->send(Kind::memoryThawAll, App::tarnInput, App::tarnMemory), Outcome::notWritten);
@@ -404,9 +423,9 @@ TEST(TarnSuiteCommandBus, AFolderOfAnotherUserIsRefusedAndLeftAsItIs)
         EXPECT_EQ(h.bus->send(Kind::memoryThawAll, App::tarnInput, App::tarnMemory), Outcome::notWritten);
         EXPECT_FALSE(h.hasSlot(App::tarnMemory));
         EXPECT_EQ(modeOf(theirs), 0777) << "never changed";
-        ASSERT_EQ(h.log.lines().size(), 1u);
-        EXPECT_EQ(h.log.lines()[0].message,
-            "The suite folder " + theirs.string() + " belongs to another user, so nothing is written there.");
+        const std::string refused
+            = "The suite folder " + theirs.string() + " belongs to another user, so nothing is written there.";
+        EXPECT_EQ(h.log.count(refused), 1u);
 
         // Once the user has put it right, the bus writes again, and says so again if it goes wrong.
         ASSERT_EQ(::chown(theirs.c_str(), 0, 0), 0);
@@ -414,8 +433,46 @@ TEST(TarnSuiteCommandBus, AFolderOfAnotherUserIsRefusedAndLeftAsItIs)
         EXPECT_EQ(modeOf(theirs), 0700);
         ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
         EXPECT_EQ(h.bus->send(Kind::memoryThawAll, App::tarnInput, App::tarnMemory), Outcome::notWritten);
-        EXPECT_EQ(h.log.lines().size(), 2u);
+        EXPECT_EQ(h.log.count(refused), 2u);
+
+        // Nor is a command taken from there: whoever owns the folder could have put it there.
+        EXPECT_EQ(h.bus->consumePendingCommand(App::tarnMemory, h.clock.wallNow(), 25s), std::nullopt);
+        EXPECT_TRUE(h.hasSlot(App::tarnMemory));
+        EXPECT_EQ(modeOf(theirs), 0700) << "left as it is";
+        EXPECT_EQ(h.log.lines().back().message, refused) << "the refusal was logged already";
     }
+}
+
+// A take used a folder of the user's own that others could reach as it found it, and left it so
+// until a write narrowed it: a take makes it private as a write does, and says so.
+TEST(TarnSuiteCommandBus, TakingFromAFolderOthersCouldReachMakesItPrivateFirst)
+{
+    for (const int mode : {0777, 0755, 01777}) {
+        for (const bool commandsFolder : {false, true}) {
+            for (const bool peek : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                    << std::oct << mode << (commandsFolder ? " Commands" : " base") << (peek ? " peek" : " consume"));
+                BusHarness h;
+                const auto command = h.envelope(App::tarnMemory, h.clock.wallNow());
+                ASSERT_TRUE(h.bus->enqueue(command));
+                const auto loose = commandsFolder ? h.bus->commandsDirectory() : h.folder.path() / "SuiteTelemetry";
+                ASSERT_EQ(::chmod(loose.c_str(), static_cast<mode_t>(mode)), 0);
+
+                const auto taken = peek ? h.bus->peekPendingCommand(App::tarnMemory, h.clock.wallNow(), 25s)
+                                        : h.bus->consumePendingCommand(App::tarnMemory, h.clock.wallNow(), 25s);
+                EXPECT_EQ(taken, command);
+                EXPECT_EQ(modeOf(loose), 0700);
+                EXPECT_EQ(h.log.lines(),
+                    (std::vector<RecordedLogLine> {{TarnLogLevel::warn, "suite", narrowedLine(loose, mode)}}));
+            }
+        }
+    }
+    // A folder that is not there yet is not made by a take, nor logged.
+    BusHarness h;
+    EXPECT_EQ(h.bus->consumePendingCommand(App::tarnMemory, h.clock.wallNow(), 25s), std::nullopt);
+    EXPECT_EQ(h.bus->peekPendingCommand(App::tarnMemory, h.clock.wallNow(), 25s), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(h.folder.path() / "SuiteTelemetry"));
+    EXPECT_TRUE(h.log.lines().empty());
 }
 
 // A writer replacing the slot while it is being taken must never lose its command. Each round
@@ -501,6 +558,10 @@ TEST(TarnSuiteCommandBus, AClaimLeftByATakerThatDiedIsTakenOverOnce)
 {
     const pid_t ended = endedProcess();
     const std::string id = Uuid::random().toString();
+    const std::string running = "1." + id; // init: a process that runs all along, and takes nothing
+    const std::string own = std::to_string(::getpid()) + "." + id;
+    const auto longAgo = TarnSuiteCommandBus::kAbandonedClaimAge + 1s;
+    const auto aWhileAgo = TarnSuiteCommandBus::kAbandonedClaimAge - 1s;
     const struct {
         const char* name;
         std::string claim;
@@ -508,15 +569,21 @@ TEST(TarnSuiteCommandBus, AClaimLeftByATakerThatDiedIsTakenOverOnce)
         bool newerInTheSlot;
         bool takenOver; // carried out now
         bool stays;
+        std::chrono::seconds claimAge = 0s;
     } cases[] = {
         {"of a taker that died", claimName("tarnmemory", std::to_string(ended) + "." + id), 0s, false, true, false},
         {"named as before takers were named", claimName("tarnmemory", id), 0s, false, true, false},
         {"stale", claimName("tarnmemory", std::to_string(ended) + "." + id), 60s, false, false, false},
         {"older than the command in the slot", claimName("tarnmemory", std::to_string(ended) + "." + id), 0s, true,
             false, false},
-        {"of a taker still running", claimName("tarnmemory", "1." + id), 0s, false, false, true},
-        {"of this process", claimName("tarnmemory", std::to_string(::getpid()) + "." + id), 0s, false, false, true},
+        {"of a taker still running", claimName("tarnmemory", running), 0s, false, false, true},
+        {"of a taker still running, a while ago", claimName("tarnmemory", running), 0s, false, false, true, aWhileAgo},
+        // The number names a live process, but no take lasts this long: its taker is gone.
+        {"of a live process, older than any take", claimName("tarnmemory", running), 0s, false, false, false, longAgo},
+        {"of this process", claimName("tarnmemory", own), 0s, false, false, true},
+        {"of this process, older than any take", claimName("tarnmemory", own), 0s, false, false, false, longAgo},
         {"on another slot", claimName("tarnzen", std::to_string(ended) + "." + id), 0s, false, false, true},
+        {"on another slot, older than any take", claimName("tarnzen", running), 0s, false, false, true, longAgo},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -525,6 +592,7 @@ TEST(TarnSuiteCommandBus, AClaimLeftByATakerThatDiedIsTakenOverOnce)
         const auto claim = h.bus->commandsDirectory() / c.claim;
         const auto left = h.envelope(App::tarnMemory, h.clock.wallNow() - c.age, "left");
         std::ofstream(claim) << *left.toJson();
+        h.clock.advance(c.claimAge);
         if (c.newerInTheSlot) {
             h.clock.advance(1s);
             ASSERT_TRUE(h.bus->enqueue(h.envelope(App::tarnMemory, h.clock.wallNow(), "newer")));

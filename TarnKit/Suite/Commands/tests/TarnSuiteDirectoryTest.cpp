@@ -62,8 +62,12 @@ TEST(TarnSuiteDirectory, AFolderOfTheUsersOwnIsMadePrivate)
         ASSERT_EQ(::chmod(suite.c_str(), mode), 0);
         const auto prepared = TarnSuiteDirectory::createPrivateFolder(suite);
         ASSERT_TRUE(prepared) << prepared.error();
+        EXPECT_EQ(prepared->narrowedFrom, mode) << "the caller can say what was changed";
         EXPECT_EQ(modeOf(suite), 0700) << std::oct << mode;
         EXPECT_EQ(modeOf(folder.path() / "Harrowfen"), 0755);
+        const auto again = TarnSuiteDirectory::makePrivate(suite);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->narrowedFrom, std::nullopt) << "private already";
     }
 }
 

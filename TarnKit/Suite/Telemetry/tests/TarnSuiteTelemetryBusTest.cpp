@@ -339,13 +339,17 @@ TEST(TarnSuiteTelemetryBusTest, WritesOnlyIntoFoldersPrivateToTheUser)
         EXPECT_EQ(modeOf(tiles), fs::perms::owner_all);
         EXPECT_TRUE(h.bus.readZenStatus(kNow, 60).has_value());
         EXPECT_EQ(h.bus.readLiveTiles(kNow, 60).size(), 1U);
-        EXPECT_TRUE(h.log.lines().empty());
+        ASSERT_EQ(h.log.lines().size(), 2U) << "each folder made private is said once";
+        for (const auto& line : h.log.lines()) {
+            EXPECT_NE(line.message.find("it was made private (mode 0700)"), std::string::npos) << line.message;
+        }
     }
 
     BusHarness h;
     const auto elsewhere = h.folder.path() / "elsewhere";
     fs::create_directories(elsewhere);
     fs::create_directories(h.bus.baseDirectory());
+    fs::permissions(h.bus.baseDirectory(), fs::perms::owner_all);
     fs::create_directory_symlink(elsewhere, h.bus.baseDirectory() / "LiveTiles");
     h.bus.publishLiveTile(tile(App::tarnClip, kNow, 1), true);
     h.bus.publishLiveTile(tile(App::tarnClip, kNow, 1), true);

@@ -92,6 +92,24 @@ TEST_F(KWinWorkspaceTest, LoadsItsScriptAndFollowsWhatItSends)
     EXPECT_FALSE(std::filesystem::exists(m_folder.path() / ("tarninput-windows-" + own + ".js")));
 }
 
+// The script is this process's own file: a link planted at its path had the script written
+// through it, over whatever file of the user's it pointed to.
+TEST_F(KWinWorkspaceTest, ALinkAtTheScriptsPathIsReplacedNeverWrittenThrough)
+{
+    FakeKWin kwin(m_service);
+    const auto notes = m_folder.path() / "notes.txt";
+    std::ofstream(notes) << "mine";
+    const auto scriptFile = m_folder.path() / ("tarninput-windows-" + std::to_string(::getpid()) + ".js");
+    std::filesystem::create_symlink(notes, scriptFile);
+
+    std::string whyNot;
+    auto workspace = KWinWorkspace::connect(environment(), whyNot);
+    ASSERT_TRUE(workspace) << whyNot;
+    EXPECT_NE(kwin.seen().script.find("windowActivated"), std::string::npos);
+    std::ifstream stream(notes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "mine");
+}
+
 TEST_F(KWinWorkspaceTest, WithoutKWinThereIsNoWorkspace)
 {
     std::string whyNot;

@@ -1,0 +1,7 @@
+// A fixture of the file-write check: appends with C's stdio.
+#include <cstdio>
+
+std::FILE* appendTo(const char* path)
+{
+    return std::fopen(path, "ae");
+}
