@@ -25,6 +25,13 @@ constexpr std::int64_t kHighestButtonUsage = 32;
 
 using BatteryMap = std::map<std::string, std::int64_t, std::less<>>;
 
+// A device names itself: its texts reach the cards, the hardware report and the log, each on a
+// line of its own, so they keep to one line that nothing in them can rearrange.
+std::string deviceText(std::string_view text)
+{
+    return UnicodeText::singleLine(text);
+}
+
 // Every battery level under each key that names its device; later services win for equal keys.
 BatteryMap batteryPercentages(const std::vector<HIDBatteryProperties>& batteries)
 {
@@ -34,11 +41,12 @@ BatteryMap batteryPercentages(const std::vector<HIDBatteryProperties>& batteries
             continue;
         }
         const std::int64_t percent = *battery.batteryPercent;
+        // Keyed by the texts the devices are listed with, so that a device and its battery meet.
         if (battery.serialNumber && !battery.serialNumber->empty()) {
-            map["serial:" + UnicodeText::lowercased(*battery.serialNumber)] = percent;
+            map["serial:" + UnicodeText::lowercased(deviceText(*battery.serialNumber))] = percent;
         }
         if (battery.product && !battery.product->empty()) {
-            map["product:" + UnicodeText::lowercased(*battery.product)] = percent;
+            map["product:" + UnicodeText::lowercased(deviceText(*battery.product))] = percent;
         }
         if (battery.vendorID && battery.productID && *battery.vendorID > 0 && *battery.productID > 0) {
             map[fmt::format("vidpid:{}:{}", *battery.vendorID, *battery.productID)] = percent;
@@ -172,14 +180,15 @@ std::vector<ConnectedPointerDevice> HIDDeviceInventoryService::discoverPointerDe
     std::vector<ListedDevice> devices;
     std::unordered_set<std::string> seenKeys;
     for (const auto& properties : *listed) {
-        const std::string productName
-            = properties.product ? UnicodeText::trimmed(*properties.product) : std::string(kFallbackProductName);
-        const std::string manufacturer = properties.manufacturer ? UnicodeText::trimmed(*properties.manufacturer) : "";
+        const std::string productName = properties.product ? UnicodeText::trimmed(deviceText(*properties.product))
+                                                           : std::string(kFallbackProductName);
+        const std::string manufacturer
+            = properties.manufacturer ? UnicodeText::trimmed(deviceText(*properties.manufacturer)) : "";
         const std::int64_t vendorID = properties.vendorID.value_or(0);
         const std::int64_t productID = properties.productID.value_or(0);
-        const std::string transport = properties.transport.value_or(kFallbackTransport);
+        const std::string transport = properties.transport ? deviceText(*properties.transport) : kFallbackTransport;
         const std::optional<std::string> serial = properties.serialNumber
-            ? std::optional<std::string>(UnicodeText::trimmed(*properties.serialNumber))
+            ? std::optional<std::string>(UnicodeText::trimmed(deviceText(*properties.serialNumber)))
             : std::nullopt;
         const std::string lowerProductName = UnicodeText::lowercased(productName);
 

@@ -1,8 +1,12 @@
 #include "TarnInputCore/Devices/HIDDeviceInventoryService.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Platform/Fake/Core/FakePointerDeviceSource.h"
+#include "TarnInputCore/Devices/USBVendorRegistry.h"
+#include "TarnKit/Foundation/Text/UnicodeText.h"
 
 namespace tarn::input {
 namespace {
@@ -247,6 +251,57 @@ TEST(HIDDeviceInventoryService, ExternalFirstThenBrandIgnoringCaseThenDevicePath
     EXPECT_EQ(names, (std::vector<std::string> {"Mouse D", "Mouse C", "Mouse B", "Mouse A", "Touchpad"}));
     // The same hardware listed in another order gives the same list.
     EXPECT_EQ(discover({firstAcme, secondAcme, logitech, razer, trackpad}), devices);
+}
+
+// A device's own texts once reached its card, the hardware report and the log with C1 controls
+// (U+009B opens an escape sequence on many terminals) and bidirectional overrides and isolates
+// (the rest of the line shows reversed) in them.
+TEST(HIDDeviceInventoryService, DeviceTextsKeepToOneLineThatNothingRearranges)
+{
+    const struct {
+        std::string raw;
+        std::string shown;
+    } names[] = {
+        {"Mouse\u202Eesrever", "Mouseesrever"},
+        {"\u2067Pad\u2069 \u202A2\u202C", "Pad 2"},
+        {"\u009B31mRed\u0085Mouse", "31mRedMouse"},
+        {"\x1b]0;title\aBall", "]0;titleBall"},
+        {"Line\r\nForged | Serial: 1", "Line Forged | Serial: 1"},
+        {"\u200FRTL\u200E\u061C", "RTL"},
+        // Every script's own letters, joiners and marks stay as they are.
+        {"Kablosuz Fare İı", "Kablosuz Fare İı"},
+        {"فأرة لاسلكية", "فأرة لاسلكية"},
+        {"עכבר", "עכבר"},
+        {"鼠标 क्\u200Dष 👩\u200D💻", "鼠标 क्\u200Dष 👩\u200D💻"},
+    };
+    std::vector<HIDDeviceProperties> devices;
+    std::vector<HIDBatteryProperties> batteries;
+    for (std::size_t index = 0; index < std::size(names); ++index) {
+        HIDDeviceProperties device = mouse(names[index].raw, 0x1A2C, static_cast<std::int64_t>(index + 1));
+        device.manufacturer = " \u202E" + names[index].raw;
+        device.serialNumber = names[index].raw + "\u009B";
+        device.transport = "USB\u202E";
+        devices.push_back(device);
+        // Listed under the raw name, the battery still finds its device.
+        batteries.push_back({static_cast<std::int64_t>(index), std::nullopt, names[index].raw, std::nullopt, 0});
+    }
+    const auto listed = discover(devices, batteries);
+    ASSERT_EQ(listed.size(), std::size(names));
+    for (const auto& device : listed) {
+        const auto index = static_cast<std::size_t>(device.productID - 1);
+        EXPECT_EQ(device.productName, names[index].shown) << names[index].shown;
+        EXPECT_EQ(device.rawManufacturer, names[index].shown);
+        EXPECT_EQ(device.serialNumber, names[index].shown);
+        EXPECT_EQ(device.transport, "USB");
+        EXPECT_EQ(device.batteryPercent, static_cast<std::int64_t>(index)) << names[index].shown;
+    }
+
+    const std::string report = USBVendorRegistry::formatHardwareReport(listed);
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), static_cast<std::ptrdiff_t>(std::size(names)));
+    const std::u32string scalars = UnicodeText::toScalars(report);
+    EXPECT_TRUE(std::none_of(scalars.begin(), scalars.end(), [](char32_t scalar) {
+        return scalar != U'\n' && UnicodeText::isLayoutControl(scalar);
+    })) << report;
 }
 
 } // namespace

@@ -90,34 +90,19 @@ const std::string* answerContent(const json& reply)
     return stringMember(reply, "response");
 }
 
-// The server's text as an error message may show it: each run of line breaks and tabs becomes one
-// space, and every other control character (C0, DEL, C1) goes, so that an error body can neither
-// drive a terminal that prints it nor forge lines in a log.
-std::string withoutControlCharacters(std::string_view text)
-{
-    std::u32string kept;
-    for (const char32_t scalar : UnicodeText::toScalars(text)) {
-        const bool control = scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F);
-        if (!control) {
-            kept.push_back(scalar);
-        } else if (scalar >= U'\t' && scalar <= U'\r' && (kept.empty() || kept.back() != U' ')) {
-            kept.push_back(U' ');
-        }
-    }
-    return UnicodeText::fromScalars(kept);
-}
-
 Result<std::string, TarnAICompletionError> answerText(const HttpResponse& response)
 {
-    if (response.status < 100 || response.status > 599) {
+    if (response.status <= 0) {
         return fail(TarnAIClientError::emptyResponse());
     }
     if (response.status < 200 || response.status > 299) {
-        // Cut at whole characters, so the message never ends inside a character.
-        std::string message = UnicodeText::isValidUtf8(response.body) ? withoutControlCharacters(
-                                  UnicodeText::graphemePrefix(response.body, TarnAIClient::kErrorMessageCharacters))
-                                                                      : std::string();
-        return fail(TarnAIClientError::httpError(response.status, std::move(message)));
+        // Any other status is an error that names it, whatever the body holds (a status past 599
+        // too: only the server knows what it meant). Bytes that are not UTF-8 read as U+FFFD rather
+        // than losing the server's words; the cut falls between whole characters, and the text
+        // keeps to one line, so it can neither drive a terminal that prints it nor forge log lines.
+        return fail(TarnAIClientError::httpError(response.status,
+            UnicodeText::singleLine(
+                UnicodeText::graphemePrefix(response.body, TarnAIClient::kErrorMessageCharacters))));
     }
     auto parsed = StrictJson::parseWithReason(response.body);
     if (!parsed) {

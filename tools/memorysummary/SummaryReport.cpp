@@ -35,11 +35,6 @@ std::string names(const std::vector<std::string>& list)
     return fmt::format(" ({})", fmt::join(shown, ", "));
 }
 
-bool isControl(char32_t scalar)
-{
-    return scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F);
-}
-
 } // namespace
 
 std::string SummaryReport::text(const TarnVirtualMemorySummary& s)
@@ -78,7 +73,7 @@ std::string SummaryReport::printable(std::string_view text)
     for (const char32_t scalar : UnicodeText::toScalars(text)) {
         if (scalar == U'\\') {
             result += "\\\\";
-        } else if (!isControl(scalar)) {
+        } else if (!UnicodeText::isLayoutControl(scalar)) {
             result += UnicodeText::fromScalars(std::u32string_view(&scalar, 1));
         } else if (scalar < 0x80) {
             result += fmt::format("\\x{:02x}", static_cast<std::uint32_t>(scalar));

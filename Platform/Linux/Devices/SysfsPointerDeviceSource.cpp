@@ -92,21 +92,15 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t maxBytes)
 }
 
 // A device's text as the interface may show it: up to the first NUL, without the line feed
-// sysfs ends with, valid UTF-8, and no control characters that could break a report line.
+// sysfs ends with, and on one line that no control or bidirectional character in it can break
+// or rearrange.
 std::string cleanText(std::string_view raw)
 {
     raw = raw.substr(0, raw.find('\0'));
     while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r')) {
         raw.remove_suffix(1);
     }
-    std::string text = UnicodeText::sanitizedUtf8(raw);
-    for (char& character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte < 0x20 || byte == 0x7F) {
-            character = ' ';
-        }
-    }
-    return text;
+    return UnicodeText::singleLine(raw);
 }
 
 std::optional<std::string> readText(const fs::path& path)

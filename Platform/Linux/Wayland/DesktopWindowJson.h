@@ -7,7 +7,9 @@
 // other file: bad text, or text nested deeper or holding more values than those allow, gives an
 // empty list; entries that are no objects are left out, fields of the wrong type read as absent,
 // a pid that no process can have (not positive, beyond pid_t) reads as 0, and only the first
-// kMaximumWindows entries count; a text longer than kMaximumBytes is not read at all.
+// kMaximumWindows entries count; a text longer than kMaximumBytes is not read at all. A title (or
+// any other text) that is not UTF-8, or that escapes half of a surrogate pair, reads with U+FFFD
+// in place of what is broken, and the rest of the list stands.
 
 #include <string_view>
 #include <vector>

@@ -149,14 +149,15 @@ TEST(DevicesAndDiagnosticsView, DebounceSliderShowsTheStoredValueAndSavesOnlyWha
 {
     ScreenFixture f;
     InputSettings stored;
-    stored.doubleClickGuardThresholdMs = 200;
+    // Beyond the slider's 90 ms, within the guard's 110 ms.
+    stored.doubleClickGuardThresholdMs = 100;
     f.harness.writeSettingsFile(stored);
     auto& vm = f.start();
     HardwareViewModel hardware(vm, vm, vm);
     DevicesAndDiagnosticsView screen(hardware, ScreenFixture::accent());
     auto* slider = control<ContinuousSlider>(screen, "debounceSlider");
     auto* value = control<QLabel>(screen, "debounceValue");
-    EXPECT_EQ(value->text(), "200 ms") << "an out-of-range stored value is shown as stored";
+    EXPECT_EQ(value->text(), "100 ms") << "a stored value beyond the slider is shown as stored";
     EXPECT_DOUBLE_EQ(slider->knobValue(), 90);
     EXPECT_EQ(f.saves(), 0);
 

@@ -41,12 +41,13 @@ TEST(GestureChordsAndDevicesView, ControlsWriteTheirFieldOncePerUserChange)
 {
     ScreenFixture f;
     InputSettings stored;
-    stored.gestureThresholdPoints = 200;
+    // Below the slider's 24 points, above the recognizer's floor of 16.
+    stored.gestureThresholdPoints = 20;
     f.harness.writeSettingsFile(stored);
     auto& vm = f.start();
     ButtonsViewModel buttons(vm, vm, vm);
     GestureChordsAndDevicesView screen(buttons, ScreenFixture::accent());
-    EXPECT_EQ(control<QLabel>(screen, "gestureThresholdValue")->text(), "200 px") << "shown as stored";
+    EXPECT_EQ(control<QLabel>(screen, "gestureThresholdValue")->text(), "20 px") << "shown as stored";
     auto* trigger = control<QComboBox>(screen, "gestureTrigger");
     EXPECT_EQ(
         entries(*trigger), (QStringList {"Middle Click (Wheel)", "Side Button 4 (Back)", "Side Button 5 (Forward)"}));

@@ -178,14 +178,15 @@ TEST(KeyHUDConfigView, ADurationStoredOutsideTheRangeIsShownAsStoredAndNotRewrit
 {
     ScreenFixture f;
     InputSettings stored;
-    stored.keyHUDDurationSeconds = 9.3;
+    // Below the slider's 0.7 s, above the HUD's shortest stay of 0.6 s.
+    stored.keyHUDDurationSeconds = 0.62;
     f.harness.writeSettingsFile(stored);
     auto& vm = f.start();
     KeyHUDViewModel hud(vm, vm);
     KeyHUDConfigView screen(hud, ScreenFixture::accent());
     auto* slider = control<ContinuousSlider>(screen, "keyHUDDurationSlider");
-    EXPECT_EQ(control<QLabel>(screen, "keyHUDDurationValue")->text(), "9.3s");
-    EXPECT_EQ(slider->knobValue(), KeyHUDConfigView::kLongestDuration);
+    EXPECT_EQ(control<QLabel>(screen, "keyHUDDurationValue")->text(), "0.6s");
+    EXPECT_EQ(slider->knobValue(), KeyHUDConfigView::kShortestDuration);
     EXPECT_EQ(f.saves(), 0);
 }
 

@@ -32,17 +32,19 @@ TEST(ScrollEngineView, AGlideRateBeyondAnyIntegerStillDraws)
 {
     ScreenFixture f;
     InputSettings stored;
+    // The file is read into the engine's ranges: the screen shows the numbers the engine uses.
     stored.smoothDecayRate = 1e300;
     stored.scrollSpeedMultiplier = 9;
     f.harness.writeSettingsFile(stored);
     auto& vm = f.start();
     ScrollViewModel scroll(vm, vm);
     ScrollEngineView screen(scroll, ScreenFixture::accent());
-    const auto glide = control<QLabel>(screen, "glideValue")->text();
+    EXPECT_EQ(control<QLabel>(screen, "glideValue")->text(), "65%");
+    EXPECT_EQ(control<QLabel>(screen, "speedValue")->text(), "4.00×") << "beyond the slider, shown as read";
+    EXPECT_DOUBLE_EQ(control<ContinuousSlider>(screen, "speedSlider")->knobValue(), 3.5);
+    const auto glide = ScrollEngineView::glideText(1e300);
     EXPECT_EQ(glide.size(), 304) << "1e302 in digits and a percent sign";
     EXPECT_TRUE(glide.endsWith('%'));
-    EXPECT_EQ(control<QLabel>(screen, "speedValue")->text(), "9.00×") << "shown as stored";
-    EXPECT_DOUBLE_EQ(control<ContinuousSlider>(screen, "speedSlider")->knobValue(), 3.5);
     EXPECT_EQ(f.saves(), 0) << "nothing is written until the user moves a knob";
     screen.grab();
     EXPECT_FALSE(ScrollEngineView::glideText(std::nan("")).isEmpty());

@@ -174,7 +174,7 @@ TEST(InputStudioOperations, PreviewShowsASampleTokenAndARippleWhateverTheSetting
     h.permission.setAccessibilityGranted(false);
     auto settings = InputSettings {};
     settings.keyHUDPosition = KeyHUDPosition::bottomRight;
-    settings.keyHUDDurationSeconds = 0.2;
+    settings.keyHUDDurationSeconds = 3.5;
     h.writeSettingsFile(settings);
     h.screens.setPointerLocation({640, 400});
     auto& vm = h.start();
@@ -187,7 +187,7 @@ TEST(InputStudioOperations, PreviewShowsASampleTokenAndARippleWhateverTheSetting
     EXPECT_TRUE(push.token.isShortcut);
     EXPECT_EQ(push.token.timestamp, h.engine.clock.wallNow());
     EXPECT_EQ(push.position, KeyHUDPosition::bottomRight);
-    EXPECT_EQ(push.durationSeconds, 0.2);
+    EXPECT_EQ(push.durationSeconds, 3.5);
     ASSERT_EQ(h.overlays.ripples().size(), 1U);
     EXPECT_EQ(h.overlays.ripples()[0].screenPoint, (ClickRippleEvent::Point {640, 400}));
     EXPECT_FALSE(h.overlays.ripples()[0].isRightClick);

@@ -3,13 +3,14 @@
 // The wheel rule: what a raw scroll step becomes before smoothing. Continuous surfaces (trackpads)
 // are only reversed; a stepped wheel is reversed, sped up and, with Shift, turned sideways.
 
+#include "TarnInputCore/Model/Settings/InputSettingRange.h"
 #include "TarnInputCore/Model/Settings/InputSettings.h"
 
 namespace tarn::input {
 
 struct ScrollDelta {
-    static constexpr double kMinimumSpeed = 0.4;
-    static constexpr double kMaximumSpeed = 4.0;
+    static constexpr double kMinimumSpeed = setting_ranges::kScrollSpeedMultiplier.lowest;
+    static constexpr double kMaximumSpeed = setting_ranges::kScrollSpeedMultiplier.highest;
     // A horizontal component below this counts as none for the Shift rule.
     static constexpr double kHorizontalDeadZone = 0.01;
 

@@ -5,13 +5,15 @@
 
 #include <optional>
 
+#include "TarnInputCore/Model/Settings/InputSettingRange.h"
+
 namespace tarn::input {
 
 struct SmoothScrollPhysics {
     // Below this on both axes the travel is over.
     static constexpr double kStopThresholdPixels = 0.25;
-    static constexpr double kMinimumDecayRate = 0.08;
-    static constexpr double kMaximumDecayRate = 0.65;
+    static constexpr double kMinimumDecayRate = setting_ranges::kSmoothDecayRate.lowest;
+    static constexpr double kMaximumDecayRate = setting_ranges::kSmoothDecayRate.highest;
 
     struct Frame {
         double x = 0;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "TarnInputCore/Engine/TapEvent.h"
+#include "TarnInputCore/Model/Settings/InputSettingRange.h"
 
 namespace tarn::input {
 
@@ -20,8 +21,8 @@ class DoubleClickDebounceGuard {
 public:
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
-    static constexpr Milliseconds kMinimumThreshold {15};
-    static constexpr Milliseconds kMaximumThreshold {110};
+    static constexpr Milliseconds kMinimumThreshold {setting_ranges::kDoubleClickGuardThresholdMs.lowest};
+    static constexpr Milliseconds kMaximumThreshold {setting_ranges::kDoubleClickGuardThresholdMs.highest};
 
     // The threshold is clamped to [15, 110] ms. Buttons outside 0..31 are never blocked (the
     // engine only asks for the left and right buttons).

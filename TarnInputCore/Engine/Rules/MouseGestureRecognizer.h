@@ -11,6 +11,7 @@
 
 #include "TarnInputCore/Engine/TapEvent.h"
 #include "TarnInputCore/Model/Pointer/GestureDirection.h"
+#include "TarnInputCore/Model/Settings/InputSettingRange.h"
 
 namespace tarn::input {
 
@@ -18,7 +19,7 @@ class MouseGestureRecognizer {
 public:
     // Thresholds below this (or not a number) act as this many points: a trembling hand must not
     // fire a gesture.
-    static constexpr double kMinimumThresholdPoints = 16;
+    static constexpr double kMinimumThresholdPoints = setting_ranges::kGestureThresholdPoints.lowest;
 
     void begin(EventPoint point);
     // None while not tracking or while closer to the anchor than the threshold (the direction

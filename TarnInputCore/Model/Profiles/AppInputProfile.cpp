@@ -68,8 +68,8 @@ DecodeResult<AppInputProfile> AppInputProfile::fromJson(const nlohmann::json& va
         reader.optional("isEnabled", &AppInputProfile::isEnabled, kBoolean);
         reader.optional("reverseMouseWheelOverride", &AppInputProfile::reverseMouseWheelOverride, kBoolean);
         reader.optional("smoothScrollOverride", &AppInputProfile::smoothScrollOverride, kBoolean);
-        reader.optional(
-            "scrollSpeedMultiplierOverride", &AppInputProfile::scrollSpeedMultiplierOverride, kFiniteNumber);
+        reader.optional("scrollSpeedMultiplierOverride", &AppInputProfile::scrollSpeedMultiplierOverride,
+            kNumberWithin<setting_ranges::kScrollSpeedMultiplier>);
         constexpr std::string_view kNotButtons = "expected an object keyed by button numbers";
         reader.integerKeyedMap("buttonActionOverrides", &AppInputProfile::buttonActionOverrides, kAction, kNotButtons);
         reader.integerKeyedMap("macroBindings", &AppInputProfile::macroBindings, kUuid, kNotButtons);

@@ -13,6 +13,7 @@
 #include "TarnInputCore/Model/Profiles/AppInputProfile.h"
 #include "TarnInputCore/Model/Profiles/ApplicationId.h"
 #include "TarnInputCore/Model/Profiles/EffectiveInputResolution.h"
+#include "TarnInputCore/Model/Settings/InputSettingRange.h"
 #include "TarnInputCore/Model/Settings/InputSettings.h"
 
 namespace tarn::input {
@@ -21,8 +22,8 @@ class AppInputProfileEngine {
 public:
     AppInputProfileEngine() = delete;
 
-    static constexpr double kMinimumScrollSpeed = 0.4;
-    static constexpr double kMaximumScrollSpeed = 4.0;
+    static constexpr double kMinimumScrollSpeed = setting_ranges::kScrollSpeedMultiplier.lowest;
+    static constexpr double kMaximumScrollSpeed = setting_ranges::kScrollSpeedMultiplier.highest;
 
     // A null list means the one in `settings`. The identifier comes normalised from the workspace
     // adapter that read it, so a resolution normalises nothing.

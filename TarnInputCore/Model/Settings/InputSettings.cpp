@@ -23,6 +23,13 @@ template <typename T> struct Field {
 // Spelled out for clang 14, which does not deduce an aggregate's template arguments by itself.
 template <typename T> Field(std::string_view, T InputSettings::*) -> Field<T>;
 
+// A number that is read into its range.
+struct BoundedField {
+    std::string_view key;
+    double InputSettings::*member;
+    ValueKind<double> kind;
+};
+
 // Every key of the settings file with its field, in the fields' order. Writing and reading both
 // follow this one list; a default-constructed value holds each field's default.
 constexpr std::tuple kFields {
@@ -30,15 +37,18 @@ constexpr std::tuple kFields {
     Field {"reverseMouseWheel", &InputSettings::reverseMouseWheel},
     Field {"reverseTrackpad", &InputSettings::reverseTrackpad},
     Field {"smoothScrollEnabled", &InputSettings::smoothScrollEnabled},
-    Field {"scrollSpeedMultiplier", &InputSettings::scrollSpeedMultiplier},
-    Field {"smoothDecayRate", &InputSettings::smoothDecayRate},
+    BoundedField {"scrollSpeedMultiplier", &InputSettings::scrollSpeedMultiplier,
+        kNumberWithin<setting_ranges::kScrollSpeedMultiplier>},
+    BoundedField {"smoothDecayRate", &InputSettings::smoothDecayRate, kNumberWithin<setting_ranges::kSmoothDecayRate>},
     Field {"shiftScrollHorizontal", &InputSettings::shiftScrollHorizontal},
     Field {"optionScrollZoomEnabled", &InputSettings::optionScrollZoomEnabled},
     Field {"smoothScrollExcludedBundles", &InputSettings::smoothScrollExcludedBundles},
     Field {"disableMouseAcceleration", &InputSettings::disableMouseAcceleration},
-    Field {"pointerSpeedMultiplier", &InputSettings::pointerSpeedMultiplier},
+    BoundedField {"pointerSpeedMultiplier", &InputSettings::pointerSpeedMultiplier,
+        kNumberWithin<setting_ranges::kPointerSpeedMultiplier>},
     Field {"doubleClickGuardEnabled", &InputSettings::doubleClickGuardEnabled},
-    Field {"doubleClickGuardThresholdMs", &InputSettings::doubleClickGuardThresholdMs},
+    BoundedField {"doubleClickGuardThresholdMs", &InputSettings::doubleClickGuardThresholdMs,
+        kNumberWithin<setting_ranges::kDoubleClickGuardThresholdMs>},
     Field {"easyWindowDragEnabled", &InputSettings::easyWindowDragEnabled},
     Field {"buttonRemapEnabled", &InputSettings::buttonRemapEnabled},
     Field {"middleButtonAction", &InputSettings::middleButtonAction},
@@ -51,13 +61,15 @@ constexpr std::tuple kFields {
     Field {"gestureDownAction", &InputSettings::gestureDownAction},
     Field {"gestureLeftAction", &InputSettings::gestureLeftAction},
     Field {"gestureRightAction", &InputSettings::gestureRightAction},
-    Field {"gestureThresholdPoints", &InputSettings::gestureThresholdPoints},
+    BoundedField {"gestureThresholdPoints", &InputSettings::gestureThresholdPoints,
+        kNumberWithin<setting_ranges::kGestureThresholdPoints>},
     Field {"keyHUDEnabled", &InputSettings::keyHUDEnabled},
     Field {"clickRippleEnabled", &InputSettings::clickRippleEnabled},
     Field {"keyHUDShortcutsOnly", &InputSettings::keyHUDShortcutsOnly},
     Field {"keyHUDHideInSecureFields", &InputSettings::keyHUDHideInSecureFields},
     Field {"keyHUDPosition", &InputSettings::keyHUDPosition},
-    Field {"keyHUDDurationSeconds", &InputSettings::keyHUDDurationSeconds},
+    BoundedField {"keyHUDDurationSeconds", &InputSettings::keyHUDDurationSeconds,
+        kNumberWithin<setting_ranges::kKeyHUDDurationSeconds>},
     Field {"appProfiles", &InputSettings::appProfiles},
     Field {"macros", &InputSettings::macros},
     Field {"nominalPointerDPI", &InputSettings::nominalPointerDPI},
@@ -104,10 +116,6 @@ constexpr ValueKind<bool> valueKind(bool InputSettings::*)
 {
     return kBoolean;
 }
-constexpr ValueKind<double> valueKind(double InputSettings::*)
-{
-    return kFiniteNumber;
-}
 constexpr ValueKind<InputSettings::PointerDPI> valueKind(InputSettings::PointerDPI InputSettings::*)
 {
     return {[](const json& value) -> std::optional<InputSettings::PointerDPI> {
@@ -129,6 +137,11 @@ constexpr ValueKind<MouseButtonKind> valueKind(MouseButtonKind InputSettings::*)
 constexpr ValueKind<KeyHUDPosition> valueKind(KeyHUDPosition InputSettings::*)
 {
     return kHUDPosition;
+}
+
+void readField(JsonFieldReader<InputSettings>& reader, const BoundedField& field)
+{
+    reader.optional(field.key, field.member, field.kind);
 }
 
 template <typename T> void readField(JsonFieldReader<InputSettings>& reader, const Field<T>& field)

@@ -5,8 +5,9 @@
 // form, one key per field, named after the field.
 //
 // The one bound this type keeps: nominalPointerDPI lies in [100, 32000], whether the value was
-// decoded or made in code (the field bounds what is assigned to it). Every other number is stored
-// as given; resolution bounds the scroll speed.
+// decoded or made in code (the field bounds what is assigned to it). Every other number is read
+// from the file into its range (InputSettingRange.h), a profile's speed override included, and
+// otherwise stored as given: the screens write only values within their ranges.
 
 #include <string>
 #include <vector>
@@ -95,7 +96,8 @@ struct InputSettings {
     // written in its place (a profile's speed override is then left out, as if unset).
     nlohmann::json toJson() const;
     // Key by key from the defaults: a missing or null key keeps its default, a present value
-    // that does not decode fails the whole value. Unknown keys are ignored.
+    // that does not decode fails the whole value, and a number outside its range reads as the
+    // nearer end. Unknown keys are ignored.
     static DecodeResult<InputSettings> fromJson(const nlohmann::json& value);
 
     bool operator==(const InputSettings&) const = default;

@@ -11,6 +11,7 @@
 #include "TarnInputCore/Model/Keys/KeyHUDPosition.h"
 #include "TarnInputCore/Model/Pointer/MouseButtonAction.h"
 #include "TarnInputCore/Model/Pointer/MouseButtonKind.h"
+#include "TarnInputCore/Model/Settings/InputSettingRange.h"
 #include "TarnKit/Foundation/Json/JsonFieldReader.h"
 
 namespace tarn::input::model_json {
@@ -25,5 +26,15 @@ inline constexpr ValueKind<MouseButtonKind> kButton {mouseButtonKindValue, "expe
 inline constexpr ValueKind<MouseButtonAction> kAction {mouseButtonActionValue, "expected the name of an action"};
 inline constexpr ValueKind<KeyHUDPosition> kHUDPosition {
     keyHUDPositionValue, "expected the name of a key HUD position"};
+
+// A finite number, held within `kRange`: a file edited by hand may hold any number, and the value
+// read is the one the engine uses and the screens show.
+template <const InputSettingRange& kRange> std::optional<double> numberWithin(const nlohmann::json& value)
+{
+    const auto number = StrictJson::number(value);
+    return number ? std::optional<double>(kRange.clamped(*number)) : std::nullopt;
+}
+template <const InputSettingRange& kRange>
+inline constexpr ValueKind<double> kNumberWithin {numberWithin<kRange>, kFiniteNumber.expected};
 
 } // namespace tarn::input::model_json

@@ -1,6 +1,8 @@
 #include "TarnInputCore/Model/Settings/InputSettings.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "TarnInputCore/Model/Settings/InputSettingRange.h"
+#include "TarnInputCore/PointerPreferences/PointerAccelerationBridge.h"
 #include "TarnKit/Foundation/Json/StrictJson.h"
 
 namespace tarn::input {
@@ -50,8 +54,8 @@ TEST(InputSettingsTest, MissingKeysTakeDefaultsAndUnknownKeysAreIgnored)
     const auto settings = decoded(json {{"engineEnabled", false}, {"schemaVersion", 7}, {"scrollSpeedMultiplier", 9}});
     InputSettings expected;
     expected.engineEnabled = false;
-    // Stored as given: only resolution bounds the speed.
-    expected.scrollSpeedMultiplier = 9;
+    // Read as the speed the engine scrolls with, so the screen shows and the file keeps that one.
+    expected.scrollSpeedMultiplier = 4;
     EXPECT_EQ(settings, expected);
     EXPECT_EQ(settings.toJson().size(), 35u);
 }
@@ -107,6 +111,56 @@ TEST(InputSettingsTest, PointerDPIIsBoundedWhereverSettingsAreMade)
         bounded.nominalPointerDPI = expected;
         EXPECT_EQ(settings, bounded) << given;
     }
+}
+
+// A hand-edited file once kept numbers the engine clamps as they were: a guard threshold of
+// 1e308 was shown as a 309-digit number and saved back as 1e+308 while the engine used 110 ms.
+TEST(InputSettingsTest, NumbersAreReadIntoTheRangesTheEngineAndTheScreensUse)
+{
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    const struct {
+        std::string pointer;
+        InputSettingRange range;
+    } fields[] = {
+        {"/scrollSpeedMultiplier", setting_ranges::kScrollSpeedMultiplier},
+        {"/smoothDecayRate", setting_ranges::kSmoothDecayRate},
+        {"/pointerSpeedMultiplier", setting_ranges::kPointerSpeedMultiplier},
+        {"/doubleClickGuardThresholdMs", setting_ranges::kDoubleClickGuardThresholdMs},
+        {"/gestureThresholdPoints", setting_ranges::kGestureThresholdPoints},
+        {"/keyHUDDurationSeconds", setting_ranges::kKeyHUDDurationSeconds},
+        {"/appProfiles/0/scrollSpeedMultiplierOverride", setting_ranges::kScrollSpeedMultiplier},
+    };
+    for (const auto& field : fields) {
+        const double lowest = field.range.lowest;
+        const double highest = field.range.highest;
+        const std::pair<json, double> cases[] = {
+            {1e308, highest},
+            {-1e308, lowest},
+            {highest * 2, highest},
+            {std::nextafter(highest, 1e9), highest},
+            {0, lowest},
+            {smallest, lowest},
+            {-lowest, lowest},
+            {std::nextafter(lowest, 0), lowest},
+            // Values within the range are kept bit for bit.
+            {lowest, lowest},
+            {highest, highest},
+            {std::nextafter(lowest, 1e9), std::nextafter(lowest, 1e9)},
+            {(lowest + highest) / 3, (lowest + highest) / 3},
+            {std::nextafter(highest, 0), std::nextafter(highest, 0)},
+        };
+        for (const auto& [stored, expected] : cases) {
+            json document = fullSettingsDocument();
+            document[json::json_pointer(field.pointer)] = stored;
+            const json saved = decoded(document).toJson();
+            const double read = saved[json::json_pointer(field.pointer)].get<double>();
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected))
+                << field.pointer << " = " << stored.dump() << " read as " << read;
+        }
+    }
+    // The bridge that writes the pointer speed to the desktop bounds it alike.
+    EXPECT_EQ(setting_ranges::kPointerSpeedMultiplier.lowest, PointerAccelerationBridge::kMinimumScaling);
+    EXPECT_EQ(setting_ranges::kPointerSpeedMultiplier.highest, PointerAccelerationBridge::kMaximumScaling);
 }
 
 TEST(InputSettingsTest, EveryBadValueFailsTheWholeDocument)

@@ -213,12 +213,56 @@ TEST(TarnAIClient, ReadsTheFirstReplyShapeThatHoldsAString)
         {302, "", "client error \"HTTP 302: \""},
         {500, R"({"error":"boom"})", "client error \"HTTP 500: {\"error\":\"boom\"}\""},
         {101, "switching", "client error \"HTTP 101: switching\""},
-        // A body that is not UTF-8 counts as empty text.
-        {404, "bad \xff\xfe body", "client error \"HTTP 404: \""},
     };
     for (const Case& c : cases) {
         Call call;
         EXPECT_EQ(describe(call.answeredWith(c.status, c.body)), c.expected) << c.status << " " << c.body.substr(0, 80);
+    }
+}
+
+// An error answer once lost its status: a body that was not UTF-8 gave an empty message, and a
+// status past 599 read as an empty response.
+TEST(TarnAIClient, AnErrorNamesItsStatusWhateverTheBody)
+{
+    const std::string notUtf8 = "Service \xff\xfe indisponible \xe9t\xe9";
+    std::string hugeNotUtf8;
+    for (int i = 0; i < 100'000; ++i) {
+        hugeNotUtf8 += "\xc3(\x80";
+    }
+    struct Case {
+        int status;
+        std::string body;
+        std::string message;
+    };
+    const Case cases[] {
+        {503, notUtf8, "Service \uFFFD\uFFFD indisponible \uFFFDt\uFFFD"},
+        {404, "bad \xff\xfe body", "bad \uFFFD\uFFFD body"},
+        {503, "", ""},
+        {503, "\x1b\u202E\r\n", " "},
+        {500, hugeNotUtf8, ""},
+        {999, R"({"response":"x"})", R"({"response":"x"})"},
+        {600, "", ""},
+        {1, "odd", "odd"},
+        {199, "", ""},
+        {300, "", ""},
+    };
+    for (const Case& c : cases) {
+        Call call;
+        const Completion result = call.answeredWith(c.status, c.body);
+        ASSERT_FALSE(result.hasValue()) << c.status;
+        const auto* error = std::get_if<TarnAIClientError>(&result.error());
+        ASSERT_NE(error, nullptr) << c.status << " " << describe(result);
+        EXPECT_EQ(error->kind(), TarnAIClientError::Kind::httpError) << c.status << " " << describe(result);
+        EXPECT_EQ(error->statusCode(), c.status);
+        EXPECT_TRUE(error->description(TarnLanguage::en).starts_with("HTTP " + std::to_string(c.status) + ": "))
+            << describe(result);
+        if (c.status == 500) {
+            // Each repeat is a parenthesis between two bad sequences: the message is their first 300.
+            EXPECT_EQ(UnicodeText::graphemeCount(error->message()), TarnAIClient::kErrorMessageCharacters);
+            EXPECT_TRUE(error->message().starts_with("\uFFFD(\uFFFD\uFFFD(")) << error->message().substr(0, 40);
+        } else {
+            EXPECT_EQ(error->message(), c.message) << c.status;
+        }
     }
 }
 
@@ -265,6 +309,8 @@ TEST(TarnAIClient, AnErrorBodyLosesItsControlCharacters)
         {"next\u0085line\u009b2J\x7f", "nextline2J"},
         {std::string("nul\0byte", 8), "nulbyte"},
         {"Çok fazla istek — \x1b[5mbekleyin", "Çok fazla istek — [5mbekleyin"},
+        // A bidirectional override would show the rest of the line reversed.
+        {"Quota \u202Ededeecxe\u202C; retry \u2067later\u2069", "Quota dedeecxe; retry later"},
     };
     for (const auto& c : cases) {
         Call call;

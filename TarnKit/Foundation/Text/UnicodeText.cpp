@@ -124,6 +124,26 @@ bool UnicodeText::canonicallyEquivalent(std::string_view lhs, std::string_view r
     return U_SUCCESS(status) && left == right;
 }
 
+bool UnicodeText::isLayoutControl(char32_t scalar)
+{
+    const auto character = static_cast<UChar32>(scalar);
+    return u_charType(character) == U_CONTROL_CHAR || u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL);
+}
+
+std::string UnicodeText::singleLine(std::string_view text)
+{
+    std::u32string kept;
+    kept.reserve(text.size());
+    for (const char32_t scalar : toScalars(text)) {
+        if (!isLayoutControl(scalar)) {
+            kept.push_back(scalar);
+        } else if (scalar >= U'\t' && scalar <= U'\r' && (kept.empty() || kept.back() != U' ')) {
+            kept.push_back(U' ');
+        }
+    }
+    return fromScalars(kept);
+}
+
 bool UnicodeText::isValidUtf8(std::string_view text)
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());

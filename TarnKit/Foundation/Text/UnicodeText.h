@@ -31,6 +31,14 @@ public:
     // "é" written precomposed and as "e" with a combining accent are equivalent.
     static bool canonicallyEquivalent(std::string_view lhs, std::string_view rhs);
 
+    // Whether the character acts on the text around it instead of showing itself: a control
+    // (C0, DEL, C1) or a bidirectional control (the marks, embeddings, overrides and isolates).
+    static bool isLayoutControl(char32_t scalar);
+    // Text from elsewhere (a device, another program, a server) as one line that cannot drive a
+    // terminal, forge a line of a log or report, or show the text after it reversed: valid UTF-8,
+    // each run of tabs and line breaks one space, and every other layout control left out.
+    static std::string singleLine(std::string_view text);
+
     static bool isValidUtf8(std::string_view text);
     // The text with every invalid sequence replaced by U+FFFD.
     static std::string sanitizedUtf8(std::string_view text);

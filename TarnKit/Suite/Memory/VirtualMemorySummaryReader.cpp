@@ -2,7 +2,24 @@
 
 #include <algorithm>
 
+#include "TarnKit/Foundation/Text/UnicodeText.h"
+
 namespace tarn {
+namespace {
+
+// Names come from another program's status file or from folder names, and the gauge card, the
+// header pill and the summary tool each show them in a line of their own.
+std::vector<std::string> namesOnOneLine(const std::vector<std::string>& names)
+{
+    std::vector<std::string> shown;
+    shown.reserve(names.size());
+    for (const auto& name : names) {
+        shown.push_back(UnicodeText::singleLine(name));
+    }
+    return shown;
+}
+
+} // namespace
 
 VirtualMemorySummaryReader::VirtualMemorySummaryReader(
     KernelMemorySources kernelSources, SparseDiskLocations sparseDisks, const FileSystemProbe& fileSystem)
@@ -36,19 +53,19 @@ TarnVirtualMemorySummary VirtualMemorySummaryReader::merged(
     summary.swapUsedBytes = std::max(kernel.swapUsedBytes, status.swapUsedBytes());
     summary.swapFileCount = status.swapFileCount();
     summary.swapEncrypted = status.swapEncrypted();
-    summary.pressureLevel = status.pressureLevel();
+    summary.pressureLevel = UnicodeText::singleLine(status.pressureLevel());
     summary.isTarnMemoryRunning = true;
     summary.activeDiskPoolCount = status.activeDiskPoolCount();
     summary.diskPoolVirtualBytes = status.diskPoolVirtualBytes();
     summary.diskPoolActualDiskBytes = status.diskPoolActualDiskBytes();
-    summary.diskPoolNames = status.diskPoolNames();
+    summary.diskPoolNames = namesOnOneLine(status.diskPoolNames());
     summary.mountedSparseDiskCount = status.mountedSparseDiskCount();
     summary.sparseDiskVirtualBytes = status.sparseDiskVirtualBytes();
     summary.sparseDiskActualBytes = status.sparseDiskActualBytes();
-    summary.sparseDiskNames = status.sparseDiskNames();
+    summary.sparseDiskNames = namesOnOneLine(status.sparseDiskNames());
     summary.mountedRAMDiskCount = status.mountedRAMDiskCount();
     summary.ramDiskTotalBytes = status.ramDiskTotalBytes();
-    summary.ramDiskNames = status.ramDiskNames();
+    summary.ramDiskNames = namesOnOneLine(status.ramDiskNames());
     summary.frozenAppCount = status.frozenAppCount();
     summary.frozenPIDs = status.frozenPIDs();
     summary.reclaimedFromFrozenBytes = status.reclaimedFromFrozenBytes();
@@ -69,7 +86,7 @@ TarnVirtualMemorySummary VirtualMemorySummaryReader::fromKernel(
     summary.mountedSparseDiskCount = sparseDisks.count;
     summary.sparseDiskVirtualBytes = sparseDisks.capacityBytes;
     summary.sparseDiskActualBytes = sparseDisks.usedBytes;
-    summary.sparseDiskNames = sparseDisks.names;
+    summary.sparseDiskNames = namesOnOneLine(sparseDisks.names);
     return summary;
 }
 

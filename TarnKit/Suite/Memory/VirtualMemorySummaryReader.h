@@ -35,7 +35,8 @@ public:
     Reading readChecked(const std::optional<TarnMemoryLiveStatus>& freshStatus) const;
 
     // The summary while the memory application runs: its own figures where it has them (memory
-    // when above 0, swap by the larger of its and the kernel's), the kernel's otherwise.
+    // when above 0, swap by the larger of its and the kernel's), the kernel's otherwise. Its
+    // texts are kept to one line (UnicodeText::singleLine), as are the names of sparse disks.
     static TarnVirtualMemorySummary merged(const KernelMemoryFigures& kernel, const TarnMemoryLiveStatus& status);
 
     // The summary of a machine whose memory application is not running: no pools, RAM disks or

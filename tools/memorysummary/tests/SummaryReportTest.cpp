@@ -25,6 +25,8 @@ TEST(SummaryReport, PrintsControlCharactersEscaped)
          "31m\xc2\x85",
             "\\u009b31m\\u0085"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
+        // Bidirectional controls would show the rest of the line reversed.
+        {"\u202Eevil\u2066x\u2069\u200F\u061C", "\\u202eevil\\u2066x\\u2069\\u200f\\u061c"},
         {"C:\\x1b", "C:\\\\x1b"},
         {"\xff\xfe", "\xef\xbf\xbd\xef\xbf\xbd"},
     };
@@ -37,7 +39,7 @@ TEST(SummaryReport, PrintsControlCharactersEscaped)
 // sequences, carriage returns and line feeds, and a forged line was printed.
 TEST(SummaryReport, TextsOfAMergedStatusCannotReachTheTerminalRaw)
 {
-    const std::string forged = "\r\x1b[2K\x1b[1A\nPressure          normal\n\x9b";
+    const std::string forged = "\r\x1b[2K\x1b[1A\nPressure          normal\n\x9b\u202E";
     const TarnMemoryLiveStatus status(WallTime {}, 4242, 32'000'000'000, 20'000'000'000, 0, 62.5, 0, 0, 0, false,
         "critical" + forged, 87, 1, 4'000'000'000, 1'000'000'000, {"Pool" + forged}, 1, 2'000'000'000, 1'000'000'000,
         {"Lab" + forged}, 1, 1'000'000'000, {"Scratch" + forged}, 0, {}, 0, std::nullopt);
@@ -49,8 +51,11 @@ TEST(SummaryReport, TextsOfAMergedStatusCannotReachTheTerminalRaw)
         return (byte < 0x20 && c != '\n') || byte == 0x7F;
     })) << text;
     EXPECT_EQ(text.find("\xc2\x9b"), std::string::npos) << text;
-    EXPECT_NE(text.find("Pressure          critical\\x0d\\x1b[2K"), std::string::npos) << text;
-    EXPECT_NE(text.find("(Lab\\x0d"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\u202E"), std::string::npos) << text;
+    // The summary keeps each text to one line before the report escapes what may be left.
+    EXPECT_NE(text.find("Pressure          critical [2K[1A Pressure          normal \uFFFD\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("(Lab [2K[1A Pressure          normal \uFFFD)"), std::string::npos) << text;
 }
 
 } // namespace

@@ -46,6 +46,36 @@ TEST(DesktopWindowJson, ReadsWhatIsThereAndNothingElse)
     }
 }
 
+// One window whose title was not UTF-8 once emptied the whole list, and with it the frontmost
+// application.
+TEST(DesktopWindowJson, ABrokenTitleIsRepairedAndTheListStands)
+{
+    const struct {
+        const char* what;
+        std::string title; // as written between the quotes
+        std::string read;
+    } cases[] = {
+        {"a byte that is no UTF-8", "Report \xff.txt", "Report \uFFFD.txt"},
+        {"a sequence cut short", "Caf\xc3", "Caf\uFFFD"},
+        {"an overlong encoding", "\xc0\xaf/etc", "\uFFFD\uFFFD/etc"},
+        {"an encoded surrogate", "a\xed\xa0\x80-z", "a\uFFFD\uFFFD\uFFFD-z"},
+        {"half a surrogate pair", R"(x\ud83dy)", "x\uFFFDy"},
+        {"the other half alone", R"(\ude00 end)", "\uFFFD end"},
+        {"two first halves", R"(\ud83d\ud83d\ude00)", "\uFFFD😀"},
+        {"half a pair at the end", R"(tail\uD83D)", "tail\uFFFD"},
+        {"a whole pair", R"(\ud83d\ude00 ok)", "😀 ok"},
+        {"other escapes", R"(q\"\\ud83d\n\u00e9)", "q\"\\ud83d\né"},
+    };
+    for (const auto& test : cases) {
+        const std::string text = R"([{"appId": "foot", "title": "One"}, {"appId": "gedit", "title": ")" + test.title
+            + R"(", "pid": 7, "focused": true}, {"appId": "firefox", "title": "Three"}])";
+        EXPECT_EQ(DesktopWindowJson::parseList(text),
+            (std::vector<DesktopWindow> {
+                {"foot", "One", 0, false}, {"gedit", test.read, 7, true}, {"firefox", "Three", 0, false}}))
+            << test.what;
+    }
+}
+
 TEST(DesktopWindowJson, BoundsWhatItReads)
 {
     std::string many = "[";

@@ -183,7 +183,8 @@ TEST(SysfsPointerDeviceSource, OddAttributesNeverStopTheScan)
     const std::string usb = "devices/pci0000:00/usb1/1-3";
     constexpr char kProduct[] = "Mo\xC3use\xFF\x01Pro\0tail\n";
     tree.write(usb + "/product", std::string_view(kProduct, sizeof kProduct - 1));
-    tree.write(usb + "/manufacturer", "\xFE\xFE\n");
+    // U+009B and U+202E between the broken bytes: a C1 control and a bidirectional override.
+    tree.write(usb + "/manufacturer", "\xFE\xC2\x9B\xE2\x80\xAE\xFE\n");
     tree.write(usb + "/bcdDevice", "\x01\x02garbage");
     tree.write(usb + "/speed", "fast\n");
     tree.write(usb + "/removable", "fixed\n");
@@ -214,8 +215,9 @@ TEST(SysfsPointerDeviceSource, OddAttributesNeverStopTheScan)
     ASSERT_EQ(devices->size(), 3u);
 
     const auto& junk = (*devices)[0];
-    // Each broken sequence became U+FFFD, the control character a blank, and the text ends at the NUL.
-    EXPECT_EQ(junk.product, "Mo\xEF\xBF\xBDuse\xEF\xBF\xBD Pro");
+    // Each broken sequence became U+FFFD, the control and bidirectional characters are left out,
+    // and the text ends at the NUL.
+    EXPECT_EQ(junk.product, "Mo\xEF\xBF\xBDuse\xEF\xBF\xBDPro");
     EXPECT_EQ(junk.manufacturer, "\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(junk.vendorID, 0x1A2C); // from the folder name when HID_ID is junk
     EXPECT_EQ(junk.productID, 0x0002);

@@ -88,6 +88,23 @@ TEST(VirtualMemorySummaryReaderTest, KernelFiguresStandWhereTheStatusHasNone)
     }
 }
 
+// The status file is another program's: its texts once reached the gauge card and the summary
+// tool with C1 controls and bidirectional overrides in them.
+TEST(VirtualMemorySummaryReaderTest, TextsOfTheStatusKeepToOneLine)
+{
+    const TarnMemoryLiveStatus status(WallTime {}, 4242, 1, 1, 1, 62.5, 0, 0, 0, false, "warn\u009B2J\u202Eing", 87, 1,
+        1, 1, {"Fast\u202E", "\u2066Slow\u2069\n"}, 1, 1, 1, {"\x1b[1ALab"}, 1, 1, {"Scratch\u200F\u0085"}, 0, {}, 0,
+        std::nullopt);
+    const auto summary = VirtualMemorySummaryReader::merged(kernelFigures(), status);
+    EXPECT_EQ(summary.pressureLevel, "warn2Jing");
+    EXPECT_EQ(summary.diskPoolNames, (std::vector<std::string> {"Fast", "Slow "}));
+    EXPECT_EQ(summary.sparseDiskNames, std::vector<std::string> {"[1ALab"});
+    EXPECT_EQ(summary.ramDiskNames, std::vector<std::string> {"Scratch"});
+
+    const auto found = VirtualMemorySummaryReader::fromKernel(kernelFigures(), {1, 1, 1, {"\u202ELab"}});
+    EXPECT_EQ(found.sparseDiskNames, std::vector<std::string> {"Lab"});
+}
+
 // A machine from the fixtures with one mounted sparse disk of the memory application.
 class VirtualMemorySummaryReaderMachineTest : public ::testing::Test {
 protected:
