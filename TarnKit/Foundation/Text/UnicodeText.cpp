@@ -124,10 +124,22 @@ bool UnicodeText::canonicallyEquivalent(std::string_view lhs, std::string_view r
     return U_SUCCESS(status) && left == right;
 }
 
+namespace {
+
+// Tabs and line breaks, the line and paragraph separators among them: in a single line, a space.
+bool breaksLine(char32_t scalar)
+{
+    return (scalar >= U'\t' && scalar <= U'\r') || scalar == U'\u2028' || scalar == U'\u2029';
+}
+
+} // namespace
+
 bool UnicodeText::isLayoutControl(char32_t scalar)
 {
     const auto character = static_cast<UChar32>(scalar);
-    return u_charType(character) == U_CONTROL_CHAR || u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL);
+    const auto type = u_charType(character);
+    return type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR
+        || u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL);
 }
 
 std::string UnicodeText::singleLine(std::string_view text)
@@ -137,7 +149,7 @@ std::string UnicodeText::singleLine(std::string_view text)
     for (const char32_t scalar : toScalars(text)) {
         if (!isLayoutControl(scalar)) {
             kept.push_back(scalar);
-        } else if (scalar >= U'\t' && scalar <= U'\r' && (kept.empty() || kept.back() != U' ')) {
+        } else if (breaksLine(scalar) && (kept.empty() || kept.back() != U' ')) {
             kept.push_back(U' ');
         }
     }

@@ -32,7 +32,8 @@ public:
     static bool canonicallyEquivalent(std::string_view lhs, std::string_view rhs);
 
     // Whether the character acts on the text around it instead of showing itself: a control
-    // (C0, DEL, C1) or a bidirectional control (the marks, embeddings, overrides and isolates).
+    // (C0, DEL, C1), a line or paragraph separator, or a bidirectional control (the marks,
+    // embeddings, overrides and isolates).
     static bool isLayoutControl(char32_t scalar);
     // Text from elsewhere (a device, another program, a server) as one line that cannot drive a
     // terminal, forge a line of a log or report, or show the text after it reversed: valid UTF-8,

@@ -89,6 +89,7 @@ TEST(UnicodeText, SingleLineKeepsEveryScriptAndDropsWhatRearrangesText)
         {"Bad\x1b[31m Gateway\x07\x7f", "Bad[31m Gateway"},
         {std::string("nul\0byte", 8), "nulbyte"},
         {"<html>\r\n<body>\n\tBusy \n</body>", "<html> <body> Busy </body>"},
+        {"Line\u2028forged\u2029line", "Line forged line"},
         {"Mo\xC3use\xFF", "Mo\uFFFDuse\uFFFD"},
     };
     for (const auto& testCase : cases) {
@@ -102,7 +103,7 @@ TEST(UnicodeText, SingleLineOfRandomTextsHoldsNoLayoutControl)
 {
     const std::vector<std::string> pieces {"a", "Z", " ", "ş", "İ", "ب", "ע", "鼠", "\u0301", "\u200D", "👩", "\t", "\n",
         "\r", "\x1b", "\x07", "\x7f", std::string(1, '\0'), "\u0085", "\u009B", "\u202E", "\u202A", "\u2066", "\u2069",
-        "\u200E", "\u200F", "\u061C", "\xFF", "\xC3"};
+        "\u200E", "\u200F", "\u061C", "\u2028", "\u2029", "\xFF", "\xC3"};
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 40);
