@@ -218,8 +218,8 @@ QWidget* MacroStudioSectionView::buildBuilder()
     m_keyPicker = new QComboBox;
     m_keyPicker->setObjectName("keyPicker");
     m_keyPicker->setFixedWidth(120);
-    for (const auto& option : commonKeyOptions()) {
-        m_keyPicker->addItem(toQString(option.shownLabel()));
+    for (std::size_t index = 0; index < commonKeyOptions().size(); ++index) {
+        m_keyPicker->addItem(QString());
     }
     connect(m_keyPicker, &QComboBox::activated, this, [this](int index) {
         m_form.setSelectedKeyCode(commonKeyOptions().at(static_cast<std::size_t>(index)).keyCode);
@@ -322,6 +322,11 @@ void MacroStudioSectionView::syncTexts()
         tarnQText("Short description (optional)", "Kısa açıklama (isteğe bağlı)", m_viewModel.language()));
     labelTriggerPicker(m_builderTrigger, "No Global Button", "Global Tuş Yok", m_viewModel.language());
     m_keystrokeLabel->setText(tarnQText("Keystroke:", "Tuş:", m_viewModel.language()));
+    const auto& options = commonKeyOptions();
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        m_keyPicker->setItemText(static_cast<int>(index),
+            QString::fromStdString(options[index].shownLabel(m_viewModel.language() == TarnLanguage::tr)));
+    }
     m_addKey->setText(plainButtonText(tarnQText("+ Add Key", "+ Tuş Ekle", m_viewModel.language())));
     m_delayLabel->setText(tarnQText("Delay:", "Bekle:", m_viewModel.language()));
     m_addDelay->setText(plainButtonText(tarnQText("+ Delay", "+ Gecikme", m_viewModel.language())));
