@@ -77,6 +77,7 @@ private:
     void chooseMacro(std::int64_t button, const QString& tag);
     void syncTexts();
     void syncControls();
+    int macroPickerWidthForEntries() const;
 
     ProfilesViewModel& m_viewModel;
     MacroChoiceModel& m_macroChoices;
