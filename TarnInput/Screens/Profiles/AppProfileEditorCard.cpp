@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -254,6 +255,10 @@ void AppProfileEditorCard::buildButtonRows()
         // Sized by syncControls from the widest entry: the picker's own sizing would measure each.
         macro->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         macro->setModel(&m_macroChoices);
+        // One line each: the open list then lays out thousands of entries without measuring them.
+        if (auto* list = qobject_cast<QListView*>(macro->view())) {
+            list->setUniformItemSizes(true);
+        }
         connect(macro, &QComboBox::activated, this,
             [this, macro, button](int chosen) { chooseMacro(button, macro->itemData(chosen).toString()); });
         m_macroPickers[index] = macro;

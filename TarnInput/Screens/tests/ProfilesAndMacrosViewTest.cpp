@@ -418,6 +418,14 @@ TEST(ProfilesAndMacrosView, TwentyThousandMacrosOpenAsQuicklyAndWithAsFewWidgets
         widgets[macros] = shown.screen.findChildren<QWidget*>().size();
         EXPECT_EQ(control<CapsuleChip>(shown.screen, "macroCount")->text(), QStringLiteral("%1 macros").arg(macros));
         EXPECT_EQ(control<CapsuleChip>(shown.screen, "profileCount")->text(), "200 profiles");
+        // A card's macro picker lists every macro, and its list opens quickly.
+        auto* picker = control<QComboBox>(shown.screen, "profileMacro4");
+        EXPECT_EQ(picker->count(), macros + 1);
+        timer.restart();
+        picker->showPopup();
+        QApplication::processEvents();
+        EXPECT_LT(timer.elapsed(), 1000) << macros << " macros";
+        picker->hidePopup();
 
         // At the end of the page the last macro's row is there, and a save from it is quick and
         // keeps it in place.
