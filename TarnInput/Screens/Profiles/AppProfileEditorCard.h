@@ -12,9 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include <QColor>
 
