@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QStyle>
 #include <QWidget>
 
 namespace tarn {
@@ -145,10 +146,13 @@ void TarnFlowLayout::setGeometry(const QRect& rect)
     const std::vector<QSizeF> sizes = idealSizes(items);
     const QRectF bounds = QRectF(rect.marginsRemoved(contentsMargins()));
     const std::vector<QPointF> origins = place(sizes, bounds, m_itemSpacing, m_lineSpacing);
+    // Lines start at the leading edge: the right one in a mirrored window.
+    const Qt::LayoutDirection direction
+        = parentWidget() != nullptr ? parentWidget()->layoutDirection() : Qt::LeftToRight;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QPoint origin(
             static_cast<int>(std::lround(origins[i].x())), static_cast<int>(std::lround(origins[i].y())));
-        items[i]->setGeometry(QRect(origin, sizes[i].toSize()));
+        items[i]->setGeometry(QStyle::visualRect(direction, rect, QRect(origin, sizes[i].toSize())));
     }
 }
 

@@ -2,7 +2,8 @@
 
 // A layout that sets its items in reading order and starts a new line when the next one does not
 // fit. Every item is measured and placed at its ideal size (its size hint); hidden widgets take no
-// room. The first item of a line never wraps, however wide it is.
+// room. The first item of a line never wraps, however wide it is. Lines start at the leading edge
+// of the layout's widget: at the right in a right-to-left layout.
 //
 // Measuring and placing differ on purpose: measuring wraps as soon as an item would end past the
 // proposed width, while placing tolerates half a pixel of overflow, so that a width that was

@@ -83,5 +83,23 @@ TEST(TarnFlowLayoutTest, LaysOutWidgetsAndSkipsHiddenOnes)
     EXPECT_EQ(c->geometry(), QRect(0, 14, 50, 10));
 }
 
+// In a mirrored window a line starts at the right and wraps back to the right.
+TEST(TarnFlowLayoutTest, RightToLeftLinesStartAtTheRight)
+{
+    QWidget host;
+    host.setLayoutDirection(Qt::RightToLeft);
+    auto* layout = new TarnFlowLayout(10, 4, &host);
+    QWidget* a = fixedBox(&host, 50, 10);
+    QWidget* b = fixedBox(&host, 40, 10);
+    QWidget* c = fixedBox(&host, 50, 10);
+    for (QWidget* box : {a, b, c}) {
+        layout->addWidget(box);
+    }
+    layout->setGeometry(QRect(0, 0, 115, 100));
+    EXPECT_EQ(a->geometry(), QRect(65, 0, 50, 10));
+    EXPECT_EQ(b->geometry(), QRect(15, 0, 40, 10));
+    EXPECT_EQ(c->geometry(), QRect(65, 14, 50, 10));
+}
+
 } // namespace
 } // namespace tarn
