@@ -22,7 +22,8 @@ patterns=(
     '\b(fopen|freopen|fdopen)\s*\('
     '\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\b'
     '\b(creat|mkstemps?|mkostemps?|tmpfile)\s*\('
-    '\b(rename|renameat2?|link|linkat|copy_file|create_hard_link|truncate|resize_file)\s*\('
+    '\b(rename|renameat2?|link|linkat|copy_file|create_hard_link|resize_file)\s*\('
+    '\b(f?truncate)\s*\('
     '\bfilesystem::copy\s*\('
     '\b(QSaveFile|QTemporaryFile|QLockFile)\b'
     '\b(QIODevice|QIODeviceBase|QFile|QFileDevice)::(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b'
@@ -33,6 +34,8 @@ harmless=(
     ''
     ''
     ''
+    # A text's or a buffer's own truncate (QString, QByteArray) cuts no file.
+    '(\.|->)[[:space:]]*truncate[[:space:]]*\('
     ''
     ''
     ''

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <QFile>
+#include <QString>
 
 #include <fcntl.h>
 
@@ -14,5 +15,7 @@ int readAll(const char* path)
     QFile qtFile(path);
     qtFile.open(QIODevice::ReadOnly);
     const int hyperlink = 0; // a name that holds "link" is no link( call
+    QString shown(path);
+    shown.truncate(3); // a text's own truncate cuts no file
     return ::open(path, O_RDONLY | O_CLOEXEC) + (file != nullptr ? 1 : 0) + hyperlink;
 }
