@@ -295,7 +295,9 @@ void MainInputStudioView::syncToast()
     const bool leaving
         = m_toastAnimation->state() == QAbstractAnimation::Running && m_toastAnimation->endValue().toDouble() == 0.0;
     if (message) {
-        m_toast->setMessage(QString::fromStdString(*message));
+        // A toast may carry a name from the settings file, of any length: laid out whole, a name of
+        // hundreds of kilobytes would hold the interface.
+        m_toast->setMessage(boundedText(*message, kToastCharacters));
         m_toast->setError(m_viewModel.toastIsError());
         if (!m_toast->isHidden() && !leaving) {
             // A newer toast replaces the one on show in place.

@@ -47,6 +47,8 @@ public:
     // cut at the default window size.
     static constexpr int kBrandMaxWidth = 260;
     static constexpr int kToastBottomPadding = 22;
+    // A toast's message is cut after this many characters; every sentence of the program is shorter.
+    static constexpr int kToastCharacters = 400;
 
     MainInputStudioView(
         InputStudioViewModel& viewModel, QColor accent, const StudioKit& kit, QWidget* parent = nullptr);

@@ -421,6 +421,13 @@ TEST(MainInputStudioView, TheToastShowsTheNewestMessageAndGoesWhenCleared)
     EXPECT_FALSE(toast->isHidden()) << "a new toast restarts the 2.6 s";
     f.harness.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(toast->isHidden());
+
+    // A name from the settings file of any length is cut, not laid out whole.
+    const std::string name(200'000, 'm');
+    vm.showToast("Deleted macro '" + name + "'.", false);
+    EXPECT_EQ(toast->message().size(), MainInputStudioView::kToastCharacters + 1);
+    EXPECT_TRUE(toast->message().startsWith("Deleted macro 'mmm"));
+    EXPECT_TRUE(toast->message().endsWith("…"));
 }
 
 } // namespace
