@@ -15,10 +15,13 @@
 namespace {
 
 std::atomic<std::uint64_t> gAllocations {0};
+// Plain zero-initialised thread storage of the program itself: reaching it never allocates.
+thread_local std::uint64_t tThreadAllocations = 0;
 
 void countAllocation()
 {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tThreadAllocations;
 }
 
 } // namespace
@@ -26,6 +29,11 @@ void countAllocation()
 std::uint64_t tarn::heapAllocationCount()
 {
     return gAllocations.load(std::memory_order_relaxed);
+}
+
+std::uint64_t tarn::threadHeapAllocationCount()
+{
+    return tThreadAllocations;
 }
 
 #ifdef TARN_SANITIZER_OWNS_MALLOC

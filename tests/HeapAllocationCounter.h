@@ -12,5 +12,7 @@ namespace tarn {
 
 // Allocations since the program started.
 std::uint64_t heapAllocationCount();
+// Allocations the calling thread has made since it started: other threads may be busy meanwhile.
+std::uint64_t threadHeapAllocationCount();
 
 } // namespace tarn

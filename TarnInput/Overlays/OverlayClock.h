@@ -26,6 +26,11 @@ public:
     // timer.
     [[nodiscard]] virtual std::unique_ptr<Timer> callAfter(std::chrono::nanoseconds delay, std::function<void()> task)
         = 0;
+    // Runs `task` on the main thread every `interval` until its timer is destroyed, which the task
+    // may do itself. One timer for every frame of an animation, rather than a new one per frame.
+    [[nodiscard]] virtual std::unique_ptr<Timer> callEvery(
+        std::chrono::nanoseconds interval, std::function<void()> task)
+        = 0;
 };
 
 } // namespace tarn::input

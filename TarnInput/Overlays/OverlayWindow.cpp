@@ -30,12 +30,12 @@ void OverlayWindow::present(QWidget& window, OverlayWindowManager& windowManager
     window.raise();
 }
 
-void OverlayWindow::applyShape(QWidget& window, bool compositing, const QRegion& shape)
+void OverlayWindow::applyShape(QWidget& window, bool compositing, const std::function<QRegion()>& shape)
 {
     if (compositing) {
         window.clearMask();
     } else {
-        window.setMask(shape);
+        window.setMask(shape());
     }
 }
 

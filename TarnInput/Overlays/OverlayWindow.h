@@ -5,6 +5,8 @@
 // window's input shape). They are drawn translucent; where no compositor blends them, a mask
 // limits them to their own shape. The window manager keeps them on every workspace.
 
+#include <functional>
+
 #include <QRegion>
 
 class QWidget;
@@ -21,8 +23,10 @@ public:
     static void configure(QWidget& window);
     // Shows the window, or keeps it shown, above other windows.
     static void present(QWidget& window, OverlayWindowManager& windowManager);
-    // Limits the window to `shape`, its visible outline, unless a compositor blends it.
-    static void applyShape(QWidget& window, bool compositing, const QRegion& shape);
+    // Limits the window to `shape`, its visible outline, unless a compositor blends it. The shape
+    // is worked out only when it is needed: a region of curves is a dozen allocations, too many
+    // for every frame of an animation that a compositor shows whole.
+    static void applyShape(QWidget& window, bool compositing, const std::function<QRegion()>& shape);
 };
 
 } // namespace tarn::input

@@ -8,10 +8,10 @@ namespace {
 
 class QtTimer final : public OverlayClock::Timer {
 public:
-    QtTimer(std::chrono::nanoseconds delay, std::function<void()> task)
+    QtTimer(std::chrono::nanoseconds delay, bool repeating, std::function<void()> task)
         : m_timer(new QTimer)
     {
-        m_timer->setSingleShot(true);
+        m_timer->setSingleShot(!repeating);
         m_timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(m_timer, &QTimer::timeout, m_timer, std::move(task));
         m_timer->start(std::chrono::ceil<std::chrono::milliseconds>(delay));
@@ -42,7 +42,13 @@ MonotonicTime QtOverlayClock::now() const
 std::unique_ptr<OverlayClock::Timer> QtOverlayClock::callAfter(
     std::chrono::nanoseconds delay, std::function<void()> task)
 {
-    return std::make_unique<QtTimer>(delay, std::move(task));
+    return std::make_unique<QtTimer>(delay, false, std::move(task));
+}
+
+std::unique_ptr<OverlayClock::Timer> QtOverlayClock::callEvery(
+    std::chrono::nanoseconds interval, std::function<void()> task)
+{
+    return std::make_unique<QtTimer>(interval, true, std::move(task));
 }
 
 } // namespace tarn::input

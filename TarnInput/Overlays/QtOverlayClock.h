@@ -11,6 +11,8 @@ class QtOverlayClock final : public OverlayClock {
 public:
     MonotonicTime now() const override;
     [[nodiscard]] std::unique_ptr<Timer> callAfter(std::chrono::nanoseconds delay, std::function<void()> task) override;
+    [[nodiscard]] std::unique_ptr<Timer> callEvery(
+        std::chrono::nanoseconds interval, std::function<void()> task) override;
 };
 
 } // namespace tarn::input

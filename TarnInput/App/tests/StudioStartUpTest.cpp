@@ -20,35 +20,10 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-// The program as main.cpp puts it together, with fakes standing in for the desktop and a
-// browser that only records the addresses it is asked to open.
+// The program as main.cpp puts it together, over fakes.
 class StudioStartUpTest : public ::testing::Test {
 protected:
-    StudioPlatform platform()
-    {
-        return StudioPlatform {
-            .logger = kit.logger,
-            .settingsFile = harness.settingsFile(),
-            .clock = harness.engine.clock,
-            .engine = {harness.engine.tap, harness.engine.poster, harness.engine.workspace, harness.engine.windows,
-                harness.engine.clock, harness.engine.executor, harness.engine.log},
-            .pointerPreferences = harness.preferences,
-            .deviceSource = harness.devices,
-            .permissionBackend = harness.permission,
-            .urlOpener = kit.opener,
-            .loginItem = harness.loginItem,
-            .hotkeys = harness.hotkeys,
-            .mainThread = harness.mainThread,
-            .engineWakeup = harness.engineWakeup,
-            .timers = timers,
-            .deviceChanges = harness.deviceChanges,
-            .overlayWindows = overlayWindows,
-            .defaults = harness.languageDefaults,
-            .systemLanguages = harness.systemLanguages,
-            // As the program does: the store tarnText reads.
-            .textStore = TarnLocalizationStore::shared(),
-        };
-    }
+    StudioPlatform platform() { return fakeStudioPlatform(harness, kit, timers, overlayWindows); }
 
     StudioHarness harness;
     TestStudioKit kit;

@@ -35,7 +35,7 @@ void KeyHUDOverlayController::push(const KeyHUDToken& token, KeyHUDPosition posi
     const QSize size = KeyHUDLayout::size(m_tokens.tokens().size(), m_panel->naturalWidth(), availableWidth);
     m_panel->setFixedSize(size);
     positionPanel(size, position, screen);
-    OverlayWindow::applyShape(*m_panel, m_windowManager.isCompositing(), m_panel->capsuleRegion());
+    OverlayWindow::applyShape(*m_panel, m_windowManager.isCompositing(), [this] { return m_panel->capsuleRegion(); });
     OverlayWindow::present(*m_panel, m_windowManager);
     m_ripples.raise();
 

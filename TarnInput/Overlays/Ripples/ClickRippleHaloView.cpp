@@ -1,15 +1,23 @@
 #include "TarnInput/Overlays/Ripples/ClickRippleHaloView.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPen>
 
 namespace tarn::input {
 
 namespace {
 
 constexpr double kRadius = RippleAnimation::kHaloDiameter / 2.0;
+
+// How much of the pixel whose centre lies `distance` from the halo's centre a circle of `radius`
+// covers: the pixel is taken as a unit wide band across the circle's edge.
+double coverage(double radius, double distance)
+{
+    return std::clamp(radius - distance + 0.5, 0.0, 1.0);
+}
 
 QRect circleBounds(QPointF centre, double radius, bool roundOutward)
 {
@@ -58,29 +66,43 @@ QRegion ClickRippleHaloView::ringRegion() const
 
 void ClickRippleHaloView::paintEvent(QPaintEvent*)
 {
-    const QColor color = RippleAnimation::color(m_isRightClick);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setOpacity(m_compositing ? m_frame.opacity : 1.0);
-    painter.translate(width() / 2.0, height() / 2.0);
-    // The scale applies to the line width too, as it would to a drawn picture of the ring.
-    painter.scale(m_frame.scale, m_frame.scale);
+    // The device painted on, which is not the widget when it is rendered into an image.
+    drawHalo(painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    // The image holds every pixel of the window, the transparent ones included.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), m_halo);
+}
 
-    const QRectF circle(-kRadius, -kRadius, 2.0 * kRadius, 2.0 * kRadius);
-    if (m_compositing) {
-        QColor disc = color;
-        disc.setAlphaF(static_cast<float>(m_frame.discOpacity));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(disc);
-        painter.drawEllipse(circle);
+void ClickRippleHaloView::drawHalo(double ratio)
+{
+    const QSize pixels(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+    if (m_halo.size() != pixels) {
+        m_halo = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     }
-    // Stroked inside the circle: its centre line is half a line width in.
-    const double inset = m_frame.ringLineWidth / 2.0;
-    QPen pen(color, m_frame.ringLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(10.0);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+    m_halo.setDevicePixelRatio(ratio);
+
+    // In device pixels. The scale applies to the line width too, as it would to a drawn picture
+    // of the ring; the ring is stroked inside the circle, so it reaches in from the disc's edge.
+    const double centreX = pixels.width() / 2.0;
+    const double centreY = pixels.height() / 2.0;
+    const double outer = kRadius * m_frame.scale * ratio;
+    const double inner = (kRadius - m_frame.ringLineWidth) * m_frame.scale * ratio;
+    const double opacity = m_compositing ? m_frame.opacity : 1.0;
+    const double discOpacity = m_compositing ? m_frame.discOpacity : 0.0;
+    const QRgb color = RippleAnimation::color(m_isRightClick).rgb();
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_halo.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const double distance = std::hypot(x + 0.5 - centreX, y + 0.5 - centreY);
+            const double inDisc = coverage(outer, distance);
+            const double ring = inDisc - coverage(inner, distance);
+            // The ring over the disc, and the whole halo at the frame's opacity.
+            const double alpha = opacity * (ring + discOpacity * inDisc * (1.0 - ring));
+            line[x] = qPremultiply(
+                qRgba(qRed(color), qGreen(color), qBlue(color), static_cast<int>(std::lround(alpha * 255.0))));
+        }
+    }
 }
 
 } // namespace tarn::input

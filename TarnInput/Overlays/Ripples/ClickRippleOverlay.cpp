@@ -21,7 +21,7 @@ struct ClickRippleOverlay::Ripple {
     ClickRippleHaloView* window = nullptr;
     MonotonicTime start;
     bool compositing = true;
-    std::unique_ptr<OverlayClock::Timer> nextFrame;
+    std::unique_ptr<OverlayClock::Timer> frames;
     std::unique_ptr<OverlayClock::Timer> removal;
 };
 
@@ -50,10 +50,10 @@ void ClickRippleOverlay::show(const ClickRippleEvent& event)
     ripple.window->move(
         static_cast<int>(std::lround(centre.x())) - half, static_cast<int>(std::lround(centre.y())) - half);
     ripple.window->setFrame(RippleAnimation::frameAt(std::chrono::nanoseconds::zero()), ripple.compositing);
-    OverlayWindow::applyShape(*ripple.window, ripple.compositing, ripple.window->ringRegion());
+    OverlayWindow::applyShape(*ripple.window, ripple.compositing, [&ripple] { return ripple.window->ringRegion(); });
     OverlayWindow::present(*ripple.window, m_windowManager);
 
-    ripple.nextFrame = m_clock.callAfter(kFrameInterval, [this, &ripple] { advance(ripple); });
+    ripple.frames = m_clock.callEvery(kFrameInterval, [this, &ripple] { advance(ripple); });
     ripple.removal = m_clock.callAfter(RippleAnimation::kLifetime, [this, &ripple] { remove(ripple); });
 }
 
@@ -89,11 +89,11 @@ void ClickRippleOverlay::advance(Ripple& ripple)
 {
     const auto elapsed = m_clock.now() - ripple.start;
     ripple.window->setFrame(RippleAnimation::frameAt(elapsed), ripple.compositing);
-    OverlayWindow::applyShape(*ripple.window, ripple.compositing, ripple.window->ringRegion());
+    OverlayWindow::applyShape(*ripple.window, ripple.compositing, [&ripple] { return ripple.window->ringRegion(); });
     // The last frame is the end of the motion; after it the halo stays still until removed.
-    ripple.nextFrame = elapsed < RippleAnimation::kDuration
-        ? m_clock.callAfter(kFrameInterval, [this, &ripple] { advance(ripple); })
-        : nullptr;
+    if (elapsed >= RippleAnimation::kDuration) {
+        ripple.frames.reset();
+    }
 }
 
 void ClickRippleOverlay::remove(const Ripple& ripple)

@@ -121,6 +121,19 @@ TEST_F(ClickRippleOverlayTest, TheHaloFollowsTheCurveAndStopsAtItsEnd)
     EXPECT_EQ(clock.pendingCount(), 1U) << "no frames after the motion, only the removal";
 }
 
+// A timer made for every frame was a timer object, a connection and a registration with the event
+// loop sixty times a second: the frames come from one repeating timer, and its removal from one more.
+TEST_F(ClickRippleOverlayTest, AHaloMovesOnOneTimer)
+{
+    const auto before = clock.timersMade();
+    overlay.show(ClickRippleEvent {{100, 100}, false});
+    for (auto elapsed = milliseconds(0); elapsed < RippleAnimation::kLifetime; elapsed += milliseconds(16)) {
+        clock.advance(milliseconds(16));
+    }
+    EXPECT_TRUE(overlay.ripples().empty());
+    EXPECT_EQ(clock.timersMade() - before, 2U);
+}
+
 TEST_F(ClickRippleOverlayTest, TheWindowNeverTakesFocusOrInput)
 {
     overlay.show(ClickRippleEvent {{100, 100}, false});

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,13 +24,17 @@ public:
 
     std::unique_ptr<Timer> callAfter(std::chrono::nanoseconds delay, std::function<void()> task) override
     {
-        const std::uint64_t id = m_nextId++;
-        m_pending.emplace(id, Pending {m_now + delay, std::move(task)});
-        return std::make_unique<FakeTimer>(*this, id);
+        return schedule(delay, std::nullopt, std::move(task));
+    }
+
+    std::unique_ptr<Timer> callEvery(std::chrono::nanoseconds interval, std::function<void()> task) override
+    {
+        return schedule(interval, interval, std::move(task));
     }
 
     // Moves time on by `step`, running each call as its time comes, in time order (calls due at
-    // the same moment in the order they were made), with the clock reading that moment.
+    // the same moment in the order they were made), with the clock reading that moment. A
+    // repeating call is due again one interval after each run.
     void advance(std::chrono::nanoseconds step)
     {
         const MonotonicTime end = m_now + step;
@@ -41,19 +46,28 @@ public:
                 break;
             }
             m_now = std::max(m_now, next->second.due);
-            // Taken out before it runs: the task may destroy its own timer.
-            std::function<void()> task = std::move(next->second.task);
-            m_pending.erase(next);
+            // Copied or taken out before it runs: the task may destroy its own timer.
+            std::function<void()> task;
+            if (next->second.interval) {
+                next->second.due += *next->second.interval;
+                task = next->second.task;
+            } else {
+                task = std::move(next->second.task);
+                m_pending.erase(next);
+            }
             task();
         }
         m_now = end;
     }
 
     std::size_t pendingCount() const { return m_pending.size(); }
+    // Timers made so far, one-shot and repeating.
+    std::uint64_t timersMade() const { return m_nextId; }
 
 private:
     struct Pending {
         MonotonicTime due;
+        std::optional<std::chrono::nanoseconds> interval;
         std::function<void()> task;
     };
 
@@ -70,6 +84,14 @@ private:
         FakeOverlayClock& m_clock;
         std::uint64_t m_id;
     };
+
+    std::unique_ptr<Timer> schedule(
+        std::chrono::nanoseconds delay, std::optional<std::chrono::nanoseconds> interval, std::function<void()> task)
+    {
+        const std::uint64_t id = m_nextId++;
+        m_pending.emplace(id, Pending {m_now + delay, interval, std::move(task)});
+        return std::make_unique<FakeTimer>(*this, id);
+    }
 
     MonotonicTime m_now {std::chrono::hours(1)};
     std::uint64_t m_nextId = 0;

@@ -51,6 +51,9 @@ public:
 
     void setSelected(bool selected)
     {
+        if (property("selected") == QVariant(selected)) {
+            return;
+        }
         setProperty("selected", selected);
         setFont(TarnTextStyles::font(
             TarnTextStyle::subheadline, selected ? QFont::Bold : QFont::Medium, TarnFontDesign::monospaced));
@@ -95,6 +98,9 @@ public:
 
     void setText(const QString& text)
     {
+        if (text == m_text) {
+            return;
+        }
         m_text = text;
         updateGeometry();
         update();
@@ -133,6 +139,9 @@ class DragPanelFrame : public QWidget {
 public:
     void setCalibrating(bool calibrating)
     {
+        if (calibrating == m_calibrating) {
+            return;
+        }
         m_calibrating = calibrating;
         update();
     }

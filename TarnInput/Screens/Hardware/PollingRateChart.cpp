@@ -42,7 +42,11 @@ std::vector<double> PollingRateChart::barHeights(const std::vector<std::int64_t>
 
 void PollingRateChart::setRates(const std::vector<std::int64_t>& history, std::int64_t peakHz)
 {
-    m_heights = barHeights(history, peakHz);
+    auto heights = barHeights(history, peakHz);
+    if (heights == m_heights) {
+        return;
+    }
+    m_heights = std::move(heights);
     update();
 }
 

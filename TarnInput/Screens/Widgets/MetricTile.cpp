@@ -33,6 +33,9 @@ MetricTile::MetricTile(double valueSize, double titleSize, QWidget* parent)
 
 void MetricTile::setTitle(const QString& title)
 {
+    if (title == m_title) {
+        return;
+    }
     m_title = title;
     updateGeometry();
     update();
@@ -40,12 +43,18 @@ void MetricTile::setTitle(const QString& title)
 
 void MetricTile::setValue(const QString& value)
 {
+    if (value == m_value) {
+        return;
+    }
     m_value = value;
     update();
 }
 
 void MetricTile::setHighlighted(bool highlighted)
 {
+    if (highlighted == m_highlighted) {
+        return;
+    }
     m_highlighted = highlighted;
     update();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // A measured value above its title on a small surface2 tile: the value in bold monospaced
-// figures, in the accent while highlighted and white otherwise, on one line.
+// figures, in the accent while highlighted and white otherwise, on one line. The screens set every
+// figure again on each of the engine's reports, many a second: setting what the tile already
+// shows neither lays out nor repaints anything.
 
 #include <QColor>
 #include <QString>

@@ -20,6 +20,9 @@ SymbolLabel::SymbolLabel(std::string symbol, const QFont& font, const QColor& co
 
 void SymbolLabel::setText(const QString& text)
 {
+    if (text == m_text) {
+        return;
+    }
     m_text = text;
     updateGeometry();
     update();

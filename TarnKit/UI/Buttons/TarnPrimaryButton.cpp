@@ -26,6 +26,9 @@ TarnPrimaryButton::TarnPrimaryButton(const QString& text, QWidget* parent)
 
 void TarnPrimaryButton::setSymbol(std::string symbol)
 {
+    if (symbol == m_symbol) {
+        return;
+    }
     m_symbol = std::move(symbol);
     updateGeometry();
     update();
