@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "TarnInput/App/Studio/ElidedLabel.h"
 #include "TarnInput/App/Studio/EnginePillButton.h"
 #include "TarnInput/App/Studio/StudioTabButton.h"
 #include "TarnInput/Screens/PermissionStepsDialog.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"

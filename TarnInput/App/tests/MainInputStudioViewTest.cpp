@@ -14,7 +14,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "TarnInput/App/Studio/ElidedLabel.h"
 #include "TarnInput/App/Studio/EnginePillButton.h"
 #include "TarnInput/App/Studio/StudioTabButton.h"
 #include "TarnInput/App/StudioApplication.h"
@@ -23,6 +22,7 @@
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/PermissionStepsDialog.h"
 #include "TarnInput/Screens/Profiles/ProfilesAndMacrosView.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/MetricTile.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"
 #include "TarnInputCore/Model/Macros/MacroPresetLibrary.h"

@@ -1,4 +1,4 @@
-#include "TarnInput/App/Studio/ElidedLabel.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 
 #include <QFontMetricsF>
 #include <QtMath>

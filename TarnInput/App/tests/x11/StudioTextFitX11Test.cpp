@@ -16,11 +16,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "TarnInput/App/Studio/ElidedLabel.h"
 #include "TarnInput/App/Studio/MainInputStudioView.h"
 #include "TarnInput/App/Studio/StudioTabs.h"
 #include "TarnInput/App/StudioApplication.h"
 #include "TarnInput/App/tests/AppTestSupport.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnKit/Localization/TarnLanguage.h"
 #include "TarnKit/UI/Glass/TarnGlassPalette.h"
 #include "TarnKit/UI/tests/DrawnTexts.h"
