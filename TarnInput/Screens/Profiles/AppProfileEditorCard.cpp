@@ -12,6 +12,8 @@
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
 #include "TarnInput/Screens/Controls/SymbolButton.h"
+#include "TarnInput/Screens/Profiles/MacroChoiceModel.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/ViewModel/ScreenModels/ProfilesViewModel.h"
 #include "TarnKit/UI/Glass/TarnGlassTokens.h"
@@ -96,9 +98,10 @@ std::optional<bool> overrideValue(TriStateOverride state)
 }
 
 AppProfileEditorCard::AppProfileEditorCard(const AppInputProfile& profile, bool isCurrentlyActive,
-    ProfilesViewModel& viewModel, QColor accent, QWidget* parent)
+    ProfilesViewModel& viewModel, MacroChoiceModel& macroChoices, QColor accent, QWidget* parent)
     : RoundedPlate(kCornerRadius, TarnGlassTokens::surface2(), parent)
     , m_viewModel(viewModel)
+    , m_macroChoices(macroChoices)
     , m_accent(accent)
     , m_profile(profile)
     , m_isCurrentlyActive(isCurrentlyActive)
@@ -113,8 +116,7 @@ AppProfileEditorCard::AppProfileEditorCard(const AppInputProfile& profile, bool 
     divider->setFixedHeight(1);
     column->addWidget(divider);
     buildButtonRows();
-    syncTexts();
-    syncControls();
+    showProfile(profile, isCurrentlyActive);
 }
 
 void AppProfileEditorCard::buildHeader()
@@ -130,7 +132,7 @@ void AppProfileEditorCard::buildHeader()
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
     auto* nameRow = makeRow(7);
-    m_name = makeTextLabel(13.5, QFont::Bold, Qt::white, false);
+    m_name = makeElidedLabel(13.5, QFont::Bold, Qt::white);
     m_name->setObjectName("profileName");
     m_activeBadge = new CapsuleChip;
     m_activeBadge->setObjectName("activeBadge");
@@ -139,9 +141,8 @@ void AppProfileEditorCard::buildHeader()
     nameRow->addWidget(m_name);
     nameRow->addWidget(m_activeBadge);
     nameRow->addStretch(1);
-    m_bundle = makeTextLabel(10.5, QFont::Normal, TarnGlassTokens::textMuted(), false, TarnFontDesign::monospaced);
+    m_bundle = makeElidedLabel(10.5, QFont::Normal, TarnGlassTokens::textMuted(), TarnFontDesign::monospaced);
     m_bundle->setObjectName("profileBundleID");
-    m_bundle->setMinimumWidth(1);
     names->addLayout(nameRow);
     names->addWidget(m_bundle);
 
@@ -246,7 +247,10 @@ void AppProfileEditorCard::buildButtonRows()
 
         auto* macro = new QComboBox;
         macro->setObjectName(QStringLiteral("profileMacro%1").arg(button));
-        fitPickerToEntries(macro, 210);
+        // As wide as asked whatever the macros: measuring every entry would cost a look at each.
+        macro->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        macro->setFixedWidth(210);
+        macro->setModel(&m_macroChoices);
         connect(macro, &QComboBox::activated, this,
             [this, macro, button](int chosen) { chooseMacro(button, macro->itemData(chosen).toString()); });
         m_macroPickers[index] = macro;
@@ -298,7 +302,10 @@ void AppProfileEditorCard::showProfile(const AppInputProfile& profile, bool isCu
 {
     m_profile = profile;
     m_isCurrentlyActive = isCurrentlyActive;
-    syncMacroEntries();
+    if (m_shownLanguage != m_viewModel.language()) {
+        m_shownLanguage = m_viewModel.language();
+        syncTexts();
+    }
     syncControls();
 }
 
@@ -327,34 +334,6 @@ void AppProfileEditorCard::syncTexts()
             const auto value = kAllMouseButtonActions[choice];
             setEntryText(action, static_cast<int>(choice) + 1, tarnQText(labelEN(value), labelTR(value), language));
         }
-        setEntryText(m_macroPickers[index], 0, tarnQText("No Macro Override", "Makro Yok", m_viewModel.language()));
-    }
-    syncMacroEntries();
-}
-
-void AppProfileEditorCard::syncMacroEntries()
-{
-    std::vector<std::pair<Uuid, std::string>> macros;
-    for (const auto& macro : m_viewModel.settings().macros) {
-        macros.emplace_back(macro.id, macro.name);
-    }
-    const bool sameEntries = macros == m_shownMacros && m_macroPickers[0]->count() == int(macros.size()) + 1;
-    if (!sameEntries) {
-        m_shownMacros = std::move(macros);
-        // Rebuilt only when the macros themselves changed, so an open list is not swept away by
-        // an unrelated save.
-        for (auto* picker : m_macroPickers) {
-            const QSignalBlocker blocker(picker);
-            picker->clear();
-            picker->addItem(tarnQText("No Macro Override", "Makro Yok", m_viewModel.language()), tagText(kNoMacroTag));
-            for (const auto& [id, name] : m_shownMacros) {
-                picker->addItem(
-                    QStringLiteral("⚡ ") + QString::fromStdString(name), QString::fromStdString(id.toString()));
-            }
-        }
-    }
-    for (auto* picker : m_macroPickers) {
-        picker->setVisible(!m_shownMacros.empty());
     }
 }
 
@@ -362,8 +341,8 @@ void AppProfileEditorCard::syncControls()
 {
     setBorder(m_isCurrentlyActive ? faded(TarnGlassTokens::success(), 0.65) : TarnGlassTokens::borderSubtle());
     m_activeBadge->setVisible(m_isCurrentlyActive);
-    m_name->setText(QString::fromStdString(m_profile.appName));
-    m_bundle->setText(QString::fromStdString(m_profile.bundleIdentifier));
+    m_name->setFullText(boundedText(m_profile.appName));
+    m_bundle->setFullText(boundedText(m_profile.bundleIdentifier));
     {
         const QSignalBlocker blocker(m_enabled);
         m_enabled->setChecked(m_profile.isEnabled);
@@ -392,8 +371,9 @@ void AppProfileEditorCard::syncControls()
         const auto kind = kAllMouseButtonKinds[index];
         const auto action = m_profile.buttonAction(kind);
         showTag(m_actionPickers[index], action ? tagText(rawValue(*action)) : tagText(kGlobalActionTag));
-        const auto macro = m_profile.macroID(kind);
-        showTag(m_macroPickers[index], macro ? QString::fromStdString(macro->toString()) : tagText(kNoMacroTag));
+        const QSignalBlocker blocker(m_macroPickers[index]);
+        m_macroPickers[index]->setCurrentIndex(m_macroChoices.rowOf(m_profile.macroID(kind)));
+        m_macroPickers[index]->setVisible(m_macroChoices.hasMacros());
     }
 }
 

@@ -5,8 +5,9 @@
 // action override and (when macros exist) a macro binding. The card keeps the profile it was last
 // shown by value; every edit copies it, changes one field and hands the whole profile back to the
 // view model, which stores it and publishes new settings. The screen then passes the stored
-// profile back with showProfile, which updates the controls without signalling.
-// The view model must outlive it; build it on the main thread.
+// profile back with showProfile, which updates the controls without signalling. The macro pickers
+// list the screen's one model of macro choices, shared by every card.
+// The view model and the choices must outlive it; build it on the main thread.
 
 #include <array>
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInputCore/Model/Profiles/AppInputProfile.h"
+#include "TarnKit/Localization/TarnLanguage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +30,8 @@ namespace tarn::input {
 
 class CapsuleChip;
 class ContinuousSlider;
+class ElidedLabel;
+class MacroChoiceModel;
 class ProfilesViewModel;
 class SwitchToggle;
 
@@ -52,14 +56,13 @@ public:
     static constexpr std::string_view kNoMacroTag = "__none__";
 
     AppProfileEditorCard(const AppInputProfile& profile, bool isCurrentlyActive, ProfilesViewModel& viewModel,
-        QColor accent, QWidget* parent = nullptr);
+        MacroChoiceModel& macroChoices, QColor accent, QWidget* parent = nullptr);
 
     const AppInputProfile& profile() const { return m_profile; }
     bool isCurrentlyActive() const { return m_isCurrentlyActive; }
-    // Shows the stored profile (same id) and whether it is the one in use; nothing is written.
+    // Shows the stored profile (same id) and whether it is the one in use, in the interface
+    // language; nothing is written.
     void showProfile(const AppInputProfile& profile, bool isCurrentlyActive);
-    // Texts in the interface language, the macro choices as the settings hold them now.
-    void syncTexts();
 
     // "1.35×": two decimals always.
     static QString speedText(double speed);
@@ -72,20 +75,20 @@ private:
     void edit(const std::function<void(AppInputProfile&)>& change);
     void chooseAction(std::int64_t button, const QString& tag);
     void chooseMacro(std::int64_t button, const QString& tag);
-    void syncMacroEntries();
+    void syncTexts();
     void syncControls();
 
     ProfilesViewModel& m_viewModel;
+    MacroChoiceModel& m_macroChoices;
     QColor m_accent;
     AppInputProfile m_profile;
     bool m_isCurrentlyActive;
-    // The macros the macro pickers list, as (id, name).
-    std::vector<std::pair<Uuid, std::string>> m_shownMacros;
+    std::optional<TarnLanguage> m_shownLanguage;
 
     SwitchToggle* m_enabled = nullptr;
-    QLabel* m_name = nullptr;
+    ElidedLabel* m_name = nullptr;
     CapsuleChip* m_activeBadge = nullptr;
-    QLabel* m_bundle = nullptr;
+    ElidedLabel* m_bundle = nullptr;
     QLabel* m_wheelLabel = nullptr;
     QComboBox* m_wheel = nullptr;
     QLabel* m_smoothLabel = nullptr;

@@ -10,6 +10,7 @@
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
 #include "TarnInput/Screens/Controls/SymbolButton.h"
 #include "TarnInput/Screens/Profiles/StepStrip.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"
 #include "TarnInputCore/Model/Pointer/MouseButtonKind.h"
@@ -34,6 +35,11 @@ void labelTriggerPicker(QComboBox* picker, std::string_view noneEN, std::string_
     }
 }
 
+QString stepBadgeText(const MacroStep& step, TarnLanguage language)
+{
+    return boundedText(step.linuxBadge(language == TarnLanguage::tr), kStepBadgeCharacters);
+}
+
 int triggerPickerIndex(std::optional<std::int64_t> buttonNumber)
 {
     for (std::size_t index = 0; index < kAllMouseButtonKinds.size(); ++index) {
@@ -55,9 +61,10 @@ std::optional<std::int64_t> triggerAtPickerIndex(int index)
 MacroStudioRow::MacroStudioRow(const QColor& accent, QWidget* parent)
     : RoundedPlate(11, TarnGlassTokens::surface2(), parent)
     , m_switch(new SwitchToggle)
-    , m_name(makeTextLabel(TarnTextStyle::body, QFont::Bold, Qt::white, false))
+    , m_name(makeElidedLabel(TarnTextStyles::size(TarnTextStyle::body), QFont::Bold, Qt::white))
     , m_summary(new CapsuleChip)
-    , m_description(makeTextLabel(TarnTextStyle::subheadline, QFont::Normal, TarnGlassTokens::textSecondary(), false))
+    , m_description(makeElidedLabel(
+          TarnTextStyles::size(TarnTextStyle::subheadline), QFont::Normal, TarnGlassTokens::textSecondary()))
     , m_trigger(new QComboBox)
     , m_test(new TarnGlassButton)
     , m_steps(new StepStrip(6, 0))
@@ -71,13 +78,11 @@ MacroStudioRow::MacroStudioRow(const QColor& accent, QWidget* parent)
     m_switch->setAccent(accent);
     connect(m_switch, &QAbstractButton::clicked, this, &MacroStudioRow::toggleRequested);
     m_name->setObjectName("macroName");
-    m_name->setMinimumWidth(1);
     m_summary->setObjectName("macroSummary");
     m_summary->setTextFont(TarnTextStyles::systemFont(10.5, QFont::DemiBold, TarnFontDesign::monospaced));
     m_summary->setColors(TarnGlassTokens::textSecondary(), QColor(0, 0, 0, 61));
     m_summary->setPadding(7, 2);
     m_description->setObjectName("macroDescription");
-    m_description->setMinimumWidth(1);
     m_trigger->setObjectName("macroTrigger");
     m_trigger->setFixedWidth(175);
     connect(
@@ -121,12 +126,12 @@ void MacroStudioRow::display(const InputMacro& macro, std::int64_t durationMs, T
         const QSignalBlocker blocker(m_switch);
         m_switch->setChecked(macro.isEnabled);
     }
-    m_name->setText(QString::fromStdString(macro.name));
+    m_name->setFullText(boundedText(macro.name));
     m_summary->setText(QStringLiteral("%1 %2 · %3 ms")
                            .arg(macro.steps.size())
                            .arg(tarnQText("steps", "adım", language))
                            .arg(durationMs));
-    m_description->setText(QString::fromStdString(macro.description));
+    m_description->setFullText(boundedText(macro.description));
     m_description->setVisible(!macro.description.empty());
     {
         const QSignalBlocker blocker(m_trigger);
@@ -145,18 +150,18 @@ void MacroStudioRow::displaySteps(const std::vector<MacroStep>& steps, TarnLangu
     m_shownLanguage = language;
     m_steps->clear();
     for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (index > 0) {
-            auto* chevron = new SymbolLabel(
-                "chevron.right", TarnTextStyles::systemFont(8.5, QFont::Bold), TarnGlassTokens::textMuted());
-            m_steps->append(chevron);
-        }
         auto* badge = new CapsuleChip;
         badge->setObjectName("macroStepBadge");
-        badge->setText(QString::fromStdString(steps[index].linuxBadge(language == TarnLanguage::tr)));
+        badge->setText(stepBadgeText(steps[index], language));
         badge->setTextFont(TarnTextStyles::systemFont(10.5, QFont::DemiBold, TarnFontDesign::monospaced));
         badge->setColors(TarnGlassTokens::textPrimary(), TarnGlassTokens::surface3());
         badge->setPadding(8, 3);
-        m_steps->append(badge);
+        QWidget* chevron = nullptr;
+        if (index + 1 < steps.size()) {
+            chevron = new SymbolLabel(
+                "chevron.right", TarnTextStyles::systemFont(8.5, QFont::Bold), TarnGlassTokens::textMuted());
+        }
+        m_steps->append(badge, chevron);
     }
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
 // One saved macro in the macro studio's list: its switch, name, summary, description, trigger
-// picker, test/edit/delete buttons and its steps. The row is kept while its macro exists and
-// shown again on every change, so a publish never replaces the widget under the pointer.
+// picker, test/edit/delete buttons and its steps, wrapped onto as many lines as they take. The row
+// is kept while its macro exists and shown again on every change, so a publish never replaces the
+// widget under the pointer. Names, descriptions and step labels of any length are cut to a bounded
+// length and elided where they do not fit.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include <QColor>
+#include <QString>
 
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInputCore/Model/Macros/InputMacro.h"
 #include "TarnKit/Localization/TarnLanguage.h"
 
 class QComboBox;
-class QLabel;
 
 namespace tarn {
 class TarnGlassButton;
@@ -24,12 +26,17 @@ class TarnGlassButton;
 namespace tarn::input {
 
 class CapsuleChip;
+class ElidedLabel;
 class StepStrip;
 class SwitchToggle;
 
 // Puts the "no button" entry and the three mouse buttons into a trigger picker, labelled in
 // `language`; entry 0 stands for no button, the others for the buttons' raw values.
 void labelTriggerPicker(QComboBox* picker, std::string_view noneEN, std::string_view noneTR, TarnLanguage language);
+// A step's badge as the builder and the saved list show it, in `language`; a label the user wrote
+// in the settings file is cut to a chip's length.
+inline constexpr int kStepBadgeCharacters = 40;
+QString stepBadgeText(const MacroStep& step, TarnLanguage language);
 // The picker entry of a trigger, and the trigger of an entry (none for entry 0).
 int triggerPickerIndex(std::optional<std::int64_t> buttonNumber);
 std::optional<std::int64_t> triggerAtPickerIndex(int index);
@@ -55,9 +62,9 @@ private:
     void displaySteps(const std::vector<MacroStep>& steps, TarnLanguage language);
 
     SwitchToggle* m_switch;
-    QLabel* m_name;
+    ElidedLabel* m_name;
     CapsuleChip* m_summary;
-    QLabel* m_description;
+    ElidedLabel* m_description;
     QComboBox* m_trigger;
     TarnGlassButton* m_test;
     StepStrip* m_steps;

@@ -15,6 +15,7 @@
 #include "TarnInput/Screens/Profiles/MacroStudioRow.h"
 #include "TarnInput/Screens/Profiles/StepStrip.h"
 #include "TarnInput/Screens/Widgets/AdaptiveGridLayout.h"
+#include "TarnInput/Screens/Widgets/LazyCardList.h"
 #include "TarnInput/Screens/Widgets/PresetTile.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
@@ -72,6 +73,9 @@ QLineEdit* makeField(const char* name)
     field->setObjectName(name);
     return field;
 }
+
+// About as tall as a saved macro's row with one line of steps, until one is measured.
+constexpr int kEstimatedRowHeight = 90;
 
 QString summaryText(const InputMacro& macro, const QString& stepsWord, const char* joiner)
 {
@@ -277,12 +281,24 @@ QWidget* MacroStudioSectionView::buildSavedMacros()
     m_emptyMacros = makeTextLabel(TarnTextStyle::callout, QFont::Normal, TarnGlassTokens::textMuted(), true);
     m_emptyMacros->setObjectName("emptyMacros");
     m_emptyMacros->setContentsMargins(0, 4, 0, 4);
-    m_rows = new QVBoxLayout;
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(10);
+    const auto macroAt
+        = [this](std::size_t index) -> const InputMacro& { return m_viewModel.settings().macros.at(index); };
+    const auto display = [this, macroAt](QWidget& row, std::size_t index) {
+        const auto& macro = macroAt(index);
+        static_cast<MacroStudioRow&>(row).display(
+            macro, ProfilesViewModel::estimatedDurationMs(macro), m_viewModel.language());
+    };
+    m_rows = new LazyCardList({[this, macroAt, display](std::size_t index) -> QWidget* {
+                                   auto* row = makeMacroRow(macroAt(index).id);
+                                   display(*row, index);
+                                   return row;
+                               },
+                                  display, [macroAt](std::size_t index) { return macroAt(index).id.toString(); }},
+        10, kEstimatedRowHeight);
+    m_rows->setObjectName("savedMacros");
     column->addWidget(m_savedTitle);
     column->addWidget(m_emptyMacros);
-    column->addLayout(m_rows);
+    column->addWidget(m_rows);
     return block;
 }
 
@@ -332,14 +348,35 @@ void MacroStudioSectionView::syncSettings()
     const auto& macros = m_viewModel.settings().macros;
     m_count->setText(
         QStringLiteral("%1 %2").arg(macros.size()).arg(tarnQText("macros", "makro", m_viewModel.language())));
-    for (std::size_t index = 0; index < m_presets.size(); ++index) {
-        const auto name = UnicodeText::lowercased(m_presets[index].name);
-        const bool added = std::ranges::any_of(
-            macros, [&name](const InputMacro& macro) { return UnicodeText::lowercased(macro.name) == name; });
-        m_presetTiles[index]->setSymbol(
-            added ? "checkmark.circle.fill" : "plus.circle.fill", added ? TarnGlassTokens::success() : m_accent);
+    syncPresets();
+    m_rows->setCount(macros.size());
+    m_emptyMacros->setVisible(macros.empty());
+}
+
+void MacroStudioSectionView::syncPresets()
+{
+    std::vector<std::string> names;
+    std::size_t longest = 0;
+    for (const auto& preset : m_presets) {
+        names.push_back(UnicodeText::lowercased(preset.name));
+        longest = std::max(longest, names.back().size());
     }
-    syncRows();
+    // Each saved name is lower-cased once, and only one that could match: lower-casing changes
+    // the length of a text in UTF-8 by at most a factor of three.
+    std::vector<bool> added(m_presets.size(), false);
+    for (const auto& macro : m_viewModel.settings().macros) {
+        if (macro.name.size() > 3 * longest) {
+            continue;
+        }
+        const auto name = UnicodeText::lowercased(macro.name);
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            added[index] = added[index] || name == names[index];
+        }
+    }
+    for (std::size_t index = 0; index < m_presets.size(); ++index) {
+        m_presetTiles[index]->setSymbol(added[index] ? "checkmark.circle.fill" : "plus.circle.fill",
+            added[index] ? TarnGlassTokens::success() : m_accent);
+    }
 }
 
 MacroStudioRow* MacroStudioSectionView::makeMacroRow(const Uuid& id)
@@ -367,36 +404,6 @@ MacroStudioRow* MacroStudioSectionView::makeMacroRow(const Uuid& id)
     connect(row, &MacroStudioRow::triggerChosen, this,
         [this, id](std::optional<std::int64_t> buttonNumber) { m_viewModel.setMacroTriggerButton(id, buttonNumber); });
     return row;
-}
-
-void MacroStudioSectionView::syncRows()
-{
-    const auto& macros = m_viewModel.settings().macros;
-    const auto language = m_viewModel.language();
-    // Rows of deleted macros go once control is back: the deleting click may come from one.
-    for (auto it = m_rowsByID.begin(); it != m_rowsByID.end();) {
-        if (std::ranges::find(macros, it->first, &InputMacro::id) == macros.end()) {
-            m_rows->removeWidget(it->second);
-            it->second->hide();
-            it->second->setParent(nullptr);
-            it->second->deleteLater();
-            it = m_rowsByID.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (std::size_t index = 0; index < macros.size(); ++index) {
-        auto& row = m_rowsByID[macros[index].id];
-        if (row == nullptr) {
-            row = makeMacroRow(macros[index].id);
-        }
-        if (m_rows->indexOf(row) != static_cast<int>(index)) {
-            m_rows->removeWidget(row);
-            m_rows->insertWidget(static_cast<int>(index), row);
-        }
-        row->display(macros[index], ProfilesViewModel::estimatedDurationMs(macros[index]), language);
-    }
-    m_emptyMacros->setVisible(macros.empty());
 }
 
 void MacroStudioSectionView::syncForm()
@@ -456,11 +463,6 @@ void MacroStudioSectionView::syncBuilderSteps()
     // The removing click may come from a chip of this strip; chips go once control is back.
     m_builderStrip->clear();
     for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (index > 0) {
-            auto* arrow = new SymbolLabel("arrow.right", TarnTextStyles::systemFont(9), TarnGlassTokens::textMuted());
-            arrow->setObjectName("stepArrow");
-            m_builderStrip->append(arrow);
-        }
         auto* chip = new RoundedPlate(12, withAlpha(m_accent, 0.24));
         chip->setObjectName("stepChip");
         auto* row = new QHBoxLayout(chip);
@@ -469,13 +471,18 @@ void MacroStudioSectionView::syncBuilderSteps()
         auto* badge
             = makeTextLabel(TarnTextStyle::subheadline, QFont::DemiBold, Qt::white, false, TarnFontDesign::monospaced);
         badge->setObjectName("stepBadge");
-        badge->setText(QString::fromStdString(steps[index].linuxBadge(m_shownBuilderLanguage == TarnLanguage::tr)));
+        badge->setText(stepBadgeText(steps[index], m_shownBuilderLanguage));
         auto* remove = new SymbolButton("xmark.circle.fill", TarnGlassTokens::textMuted(), 10.5);
         remove->setObjectName("removeStep");
         connect(remove, &QAbstractButton::clicked, this, [this, id = steps[index].id] { m_form.removeStep(id); });
         row->addWidget(badge);
         row->addWidget(remove);
-        m_builderStrip->append(chip);
+        SymbolLabel* arrow = nullptr;
+        if (index + 1 < steps.size()) {
+            arrow = new SymbolLabel("arrow.right", TarnTextStyles::systemFont(9), TarnGlassTokens::textMuted());
+            arrow->setObjectName("stepArrow");
+        }
+        m_builderStrip->append(chip, arrow);
     }
     m_builderStrip->setVisible(!steps.empty());
 }

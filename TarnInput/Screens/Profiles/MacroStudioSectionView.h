@@ -3,11 +3,11 @@
 // The macro half of the profiles screen, in one glass card: the count of saved macros, the
 // one-click presets, the multi-step builder over its own form, and the saved macros with their
 // switches, triggers and test/edit/delete buttons. Saved macros change only through the view
-// model; rows are kept by macro identity and updated in place. The view model must outlive it;
-// build it on the main thread.
+// model. Rows are built only near the page's view (LazyCardList), follow their macro's identity
+// and are updated in place, so twenty thousand macros cost about what a screenful does. The view
+// model must outlive it; build it on the main thread.
 
 #include <array>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,7 +21,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QVBoxLayout;
 
 namespace tarn {
 class TarnCardHeader;
@@ -32,6 +31,7 @@ class TarnPrimaryButton;
 namespace tarn::input {
 
 class CapsuleChip;
+class LazyCardList;
 class ProfilesViewModel;
 class MacroStudioRow;
 class ModifierChip;
@@ -61,7 +61,7 @@ private:
     void syncForm();
     void syncFormFields();
     void syncBuilderSteps();
-    void syncRows();
+    void syncPresets();
     MacroStudioRow* makeMacroRow(const Uuid& id);
     void save();
 
@@ -98,8 +98,7 @@ private:
 
     QLabel* m_savedTitle = nullptr;
     QLabel* m_emptyMacros = nullptr;
-    QVBoxLayout* m_rows = nullptr;
-    std::map<Uuid, MacroStudioRow*> m_rowsByID;
+    LazyCardList* m_rows = nullptr;
 };
 
 } // namespace tarn::input

@@ -13,8 +13,11 @@
 #include "TarnInput/Screens/Controls/CapsuleChip.h"
 #include "TarnInput/Screens/Controls/RunningAppsMenuButton.h"
 #include "TarnInput/Screens/Profiles/AppProfileEditorCard.h"
+#include "TarnInput/Screens/Profiles/MacroChoiceModel.h"
 #include "TarnInput/Screens/Profiles/MacroStudioSectionView.h"
 #include "TarnInput/Screens/Profiles/NewProfileFormState.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
+#include "TarnInput/Screens/Widgets/LazyCardList.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"
@@ -38,6 +41,10 @@ namespace {
 
 constexpr double kCapsule = 1000;
 constexpr int kFormFieldWidth = 170;
+// About as tall as a profile card, until one is measured.
+constexpr int kEstimatedCardHeight = 230;
+// The status capsule stays a capsule beside the banner's texts whatever the profile's name.
+constexpr int kCapsuleNameCharacters = 40;
 
 QColor faded(QColor color, double opacity)
 {
@@ -101,6 +108,7 @@ ProfilesAndMacrosView::ProfilesAndMacrosView(ProfilesViewModel& viewModel, QColo
     , m_viewModel(viewModel)
     , m_accent(accent)
     , m_form(new NewProfileFormState(this))
+    , m_macroChoices(new MacroChoiceModel(this))
 {
     setObjectName("profilesScreen");
     addSection(buildBanner());
@@ -112,9 +120,6 @@ ProfilesAndMacrosView::ProfilesAndMacrosView(ProfilesViewModel& viewModel, QColo
         syncBanner();
         syncTemplates();
         syncProfiles();
-        for (auto* card : m_cards) {
-            card->syncTexts();
-        }
     });
     connect(&m_viewModel, &ProfilesViewModel::settingsChanged, this, [this] {
         syncTemplates();
@@ -151,12 +156,10 @@ QWidget* ProfilesAndMacrosView::buildBanner()
     texts->setSpacing(2);
     auto* appRow = makeRow(8);
     m_liveLabel = makeTextLabel(11.5, QFont::DemiBold, TarnGlassTokens::textSecondary(), false);
-    m_frontmostName = makeTextLabel(13.5, QFont::Bold, Qt::white, false);
+    m_frontmostName = makeElidedLabel(13.5, QFont::Bold, Qt::white);
     m_frontmostName->setObjectName("frontmostName");
-    m_frontmostBundle
-        = makeTextLabel(10.5, QFont::Normal, TarnGlassTokens::textMuted(), false, TarnFontDesign::monospaced);
+    m_frontmostBundle = makeElidedLabel(10.5, QFont::Normal, TarnGlassTokens::textMuted(), TarnFontDesign::monospaced);
     m_frontmostBundle->setObjectName("frontmostBundleID");
-    m_frontmostBundle->setMinimumWidth(1);
     appRow->addWidget(m_liveLabel);
     appRow->addWidget(m_frontmostName);
     appRow->addWidget(m_frontmostBundle);
@@ -243,10 +246,25 @@ QWidget* ProfilesAndMacrosView::buildProfilesCard()
     m_emptyProfiles->setObjectName("emptyProfiles");
     m_emptyProfiles->setContentsMargins(0, 4, 0, 4);
     column->addWidget(m_emptyProfiles);
-    m_profileCards = new QVBoxLayout;
-    m_profileCards->setContentsMargins(0, 0, 0, 0);
-    m_profileCards->setSpacing(14);
-    column->addLayout(m_profileCards);
+    const auto profileAt
+        = [this](std::size_t index) -> const AppInputProfile& { return m_viewModel.settings().appProfiles.at(index); };
+    const auto isActive = [this](const AppInputProfile& profile) {
+        const auto& matched = m_viewModel.activeResolution().matchedProfileID;
+        return matched && *matched == profile.id;
+    };
+    m_profileCards = new LazyCardList(
+        {[this, profileAt, isActive](std::size_t index) -> QWidget* {
+             const auto& profile = profileAt(index);
+             return new AppProfileEditorCard(profile, isActive(profile), m_viewModel, *m_macroChoices, m_accent);
+         },
+            [profileAt, isActive](QWidget& card, std::size_t index) {
+                const auto& profile = profileAt(index);
+                static_cast<AppProfileEditorCard&>(card).showProfile(profile, isActive(profile));
+            },
+            [profileAt](std::size_t index) { return profileAt(index).id.toString(); }},
+        14, kEstimatedCardHeight);
+    m_profileCards->setObjectName("profileCards");
+    column->addWidget(m_profileCards);
     return card;
 }
 
@@ -320,9 +338,9 @@ void ProfilesAndMacrosView::syncBanner()
     const auto& resolution = m_viewModel.activeResolution();
     const bool usingProfile = resolution.isUsingAppProfile();
     m_statusDot->setColors(Qt::transparent, usingProfile ? TarnGlassTokens::success() : m_accent);
-    m_frontmostName->setText(QString::fromStdString(m_viewModel.activeFrontmostAppName()));
+    m_frontmostName->setFullText(boundedText(m_viewModel.activeFrontmostAppName()));
     const auto& bundleID = m_viewModel.activeFrontmostBundleID();
-    m_frontmostBundle->setText(bundleID ? QString::fromStdString(*bundleID) : QString());
+    m_frontmostBundle->setFullText(bundleID ? boundedText(*bundleID) : QString());
     m_frontmostBundle->setVisible(bundleID.has_value());
 
     const auto showChip = [this](std::size_t index, std::string_view en, std::string_view tr, const QString& value) {
@@ -347,9 +365,9 @@ void ProfilesAndMacrosView::syncBanner()
 
     const auto& profileName = m_viewModel.activeProfileName();
     m_statusText->setSymbol(usingProfile ? "sparkles" : "globe");
-    m_statusText->setText(profileName
-            ? tarnQText("Profile: ", "Profil: ", m_viewModel.language()) + QString::fromStdString(*profileName)
-            : tarnQText("Global Default", "Global Varsayılan", m_viewModel.language()));
+    m_statusText->setText(profileName ? tarnQText("Profile: ", "Profil: ", m_viewModel.language())
+                + boundedText(*profileName, kCapsuleNameCharacters)
+                                      : tarnQText("Global Default", "Global Varsayılan", m_viewModel.language()));
     m_statusCapsule->setFill(usingProfile ? faded(m_accent, 0.35) : TarnGlassTokens::surface2());
     m_statusCapsule->setBorder(usingProfile ? faded(m_accent, 0.75) : TarnGlassTokens::borderSubtle());
 }
@@ -359,58 +377,40 @@ void ProfilesAndMacrosView::syncTemplates()
     // Fresh templates each time, each with a new id: a template added, removed and added again
     // never brings back the id of a profile that is gone.
     m_templates = AppInputProfileEngine::builtInTemplates();
-    const auto& profiles = m_viewModel.settings().appProfiles;
+    std::vector<std::string> wanted;
+    std::size_t longest = 0;
+    for (const auto& profileTemplate : m_templates) {
+        wanted.push_back(UnicodeText::lowercased(profileTemplate.bundleIdentifier));
+        longest = std::max(longest, wanted.back().size());
+    }
+    // Each stored id is lower-cased once, and only one that could match: lower-casing changes the
+    // length of a text in UTF-8 by at most a factor of three.
+    std::vector<bool> added(m_templates.size(), false);
+    for (const auto& profile : m_viewModel.settings().appProfiles) {
+        if (profile.bundleIdentifier.size() > 3 * longest) {
+            continue;
+        }
+        const auto id = UnicodeText::lowercased(profile.bundleIdentifier);
+        for (std::size_t index = 0; index < wanted.size(); ++index) {
+            added[index] = added[index] || id == wanted[index];
+        }
+    }
     for (std::size_t index = 0; index < m_templates.size(); ++index) {
-        const auto wanted = UnicodeText::lowercased(m_templates[index].bundleIdentifier);
-        const bool added = std::any_of(profiles.begin(), profiles.end(), [&wanted](const AppInputProfile& profile) {
-            return UnicodeText::lowercased(profile.bundleIdentifier) == wanted;
-        });
         static_cast<TemplateButton*>(m_templateButtons[index])
-            ->show(added ? "checkmark.circle.fill" : "plus.circle.fill", added ? TarnGlassTokens::success() : m_accent);
+            ->show(added[index] ? "checkmark.circle.fill" : "plus.circle.fill",
+                added[index] ? TarnGlassTokens::success() : m_accent);
     }
 }
 
 void ProfilesAndMacrosView::syncProfiles()
 {
-    const auto& profiles = m_viewModel.settings().appProfiles;
+    const auto& settings = m_viewModel.settings();
     m_profileCount->setText(
-        QString::number(profiles.size()) + " " + tarnQText("profiles", "profil", m_viewModel.language()));
-    const auto& matched = m_viewModel.activeResolution().matchedProfileID;
-    const auto isActive = [&matched](const AppInputProfile& profile) { return matched && *matched == profile.id; };
-
-    // Cards are kept by profile id and shown in stored order: an edit updates its own card in
-    // place, and only cards of removed profiles go (after control is back in the event loop).
-    std::vector<AppProfileEditorCard*> ordered;
-    for (const auto& profile : profiles) {
-        const auto found = std::find_if(m_cards.begin(), m_cards.end(), [&profile](const AppProfileEditorCard* card) {
-            return card != nullptr && card->profile().id == profile.id;
-        });
-        AppProfileEditorCard* card = nullptr;
-        if (found != m_cards.end()) {
-            card = *found;
-            *found = nullptr;
-            card->showProfile(profile, isActive(profile));
-        } else {
-            card = new AppProfileEditorCard(profile, isActive(profile), m_viewModel, m_accent);
-        }
-        ordered.push_back(card);
-    }
-    for (auto* gone : m_cards) {
-        if (gone != nullptr) {
-            m_profileCards->removeWidget(gone);
-            gone->hide();
-            gone->setParent(nullptr);
-            gone->deleteLater();
-        }
-    }
-    for (std::size_t index = 0; index < ordered.size(); ++index) {
-        if (m_profileCards->indexOf(ordered[index]) != static_cast<int>(index)) {
-            m_profileCards->removeWidget(ordered[index]);
-            m_profileCards->insertWidget(static_cast<int>(index), ordered[index]);
-        }
-    }
-    m_cards = std::move(ordered);
-    m_emptyProfiles->setVisible(profiles.empty());
+        QString::number(settings.appProfiles.size()) + " " + tarnQText("profiles", "profil", m_viewModel.language()));
+    // The pickers' entries first: the cards then show their bindings among them.
+    m_macroChoices->setMacros(settings.macros, m_viewModel.language());
+    m_profileCards->setCount(settings.appProfiles.size());
+    m_emptyProfiles->setVisible(settings.appProfiles.empty());
 }
 
 void ProfilesAndMacrosView::syncForm()

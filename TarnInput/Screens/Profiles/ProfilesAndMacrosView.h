@@ -3,9 +3,10 @@
 // The studio's Profiles & Macro tab: a live banner of the application in front and what applies
 // to it, the per-application profiles (built-in templates, an add-profile form, one editor card
 // per profile) and, below them, the macro studio section. The screen stores nothing itself: each
-// change is a view-model operation. Widgets are built once; a publish updates them in place and
-// profile cards are kept by profile id, so a save never rebuilds the card under the user's
-// pointer or takes the focus from a field being typed in.
+// change is a view-model operation. Widgets are built once; a publish updates them in place. The
+// profile cards are built only near the page's view (LazyCardList) and follow their profile's id,
+// so a save never rebuilds the card under the user's pointer or takes the focus from a field being
+// typed in, and a file with thousands of profiles opens as fast as one with a few.
 // The view model must outlive it; build it on the main thread.
 
 #include <array>
@@ -19,7 +20,6 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
-class QVBoxLayout;
 
 namespace tarn {
 class TarnCardHeader;
@@ -28,8 +28,10 @@ class TarnPrimaryButton;
 
 namespace tarn::input {
 
-class AppProfileEditorCard;
 class CapsuleChip;
+class ElidedLabel;
+class LazyCardList;
+class MacroChoiceModel;
 class ProfilesViewModel;
 class NewProfileFormState;
 class RoundedPlate;
@@ -61,8 +63,8 @@ private:
 
     CapsuleChip* m_statusDot = nullptr;
     QLabel* m_liveLabel = nullptr;
-    QLabel* m_frontmostName = nullptr;
-    QLabel* m_frontmostBundle = nullptr;
+    ElidedLabel* m_frontmostName = nullptr;
+    ElidedLabel* m_frontmostBundle = nullptr;
     struct ResolutionChip {
         RoundedPlate* plate = nullptr;
         QLabel* label = nullptr;
@@ -84,8 +86,8 @@ private:
     QLineEdit* m_bundleField = nullptr;
     TarnPrimaryButton* m_addProfile = nullptr;
     QLabel* m_emptyProfiles = nullptr;
-    QVBoxLayout* m_profileCards = nullptr;
-    std::vector<AppProfileEditorCard*> m_cards;
+    MacroChoiceModel* m_macroChoices;
+    LazyCardList* m_profileCards = nullptr;
 };
 
 } // namespace tarn::input

@@ -1,35 +1,37 @@
 #pragma once
 
-// A row of macro step chips that scrolls sideways without scroll bars and is always exactly as
-// tall as its chips. A chip is shown the moment it is appended: a child added to a widget on
-// screen stays hidden until it is shown, and a row laid out meanwhile would be an empty row's
-// height, squeezing every chip to a sliver. Each change asks the strip's column for a new height.
+// A macro's steps as chips in reading order, wrapped onto further lines where the row is too
+// narrow (TarnFlowLayout), so every chip and its remove button stay in reach however long the
+// macro is; in a mirrored window the lines run from the right. The strip is as tall as its lines
+// of chips at the width it is given. A chip is shown the moment it is appended: a child added to
+// a widget on screen stays hidden until it is shown, and would take no room meanwhile.
 
-#include <QScrollArea>
+#include <QWidget>
 
-class QHBoxLayout;
+namespace tarn {
+class TarnFlowLayout;
+}
 
 namespace tarn::input {
 
-class StepStrip : public QScrollArea {
+class StepStrip : public QWidget {
     Q_OBJECT
 
 public:
-    // Items `spacing` apart with `verticalPadding` above and below them, from the leading edge.
+    // Chips `spacing` apart on a line and between lines, `verticalPadding` above and below them.
     StepStrip(int spacing, int verticalPadding, QWidget* parent = nullptr);
 
-    // Takes every item out; they are deleted once control is back in the event loop, so the
+    // Takes every chip out; they are deleted once control is back in the event loop, so the
     // click of a chip's own button may empty the strip.
     void clear();
-    // Appends a chip (or an arrow between chips) and shows it; the strip takes ownership.
-    void append(QWidget* item);
-
-    QSize sizeHint() const override;
-    // As tall as the chips, as narrow as asked: the rest scrolls.
-    QSize minimumSizeHint() const override;
+    // Appends a chip and shows it, followed by `arrowAfter` when given (the arrow that leads on
+    // to the next chip): the two wrap together, so a line may end with an arrow but never starts
+    // with one. The strip takes ownership of both.
+    void append(QWidget* chip, QWidget* arrowAfter = nullptr);
 
 private:
-    QHBoxLayout* m_row;
+    int m_spacing;
+    TarnFlowLayout* m_flow;
 };
 
 } // namespace tarn::input

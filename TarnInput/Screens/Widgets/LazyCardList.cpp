@@ -94,12 +94,12 @@ QWidget* LazyCardList::builtWidget(std::size_t index) const
 
 QSize LazyCardList::sizeHint() const
 {
-    return m_shownHint;
+    return {std::max(m_widestMinimum, m_widestHint), m_shownHeight};
 }
 
 QSize LazyCardList::minimumSizeHint() const
 {
-    return m_shownHint;
+    return {m_widestMinimum, m_shownHeight};
 }
 
 bool LazyCardList::event(QEvent* event)
@@ -148,10 +148,14 @@ void LazyCardList::showEvent(QShowEvent* event)
 
 void LazyCardList::attachToScrollArea()
 {
+    // The nearest scroll area whose view holds the list; a page being built may hold it elsewhere.
     QScrollArea* found = nullptr;
-    for (QWidget* ancestor = parentWidget(); ancestor != nullptr && found == nullptr;
+    for (QWidget* ancestor = this; ancestor->parentWidget() != nullptr && found == nullptr;
          ancestor = ancestor->parentWidget()) {
-        found = qobject_cast<QScrollArea*>(ancestor);
+        auto* area = qobject_cast<QScrollArea*>(ancestor->parentWidget()->parentWidget());
+        if (area != nullptr && area->viewport() == ancestor->parentWidget()) {
+            found = area;
+        }
     }
     if (found == m_scrollArea) {
         return;
@@ -177,7 +181,8 @@ void LazyCardList::attachToScrollArea()
 
 QRect LazyCardList::viewInList() const
 {
-    const QWidget* frame = m_scrollArea ? m_scrollArea->viewport() : window();
+    const bool inArea = m_scrollArea && m_scrollArea->viewport()->isAncestorOf(this);
+    const QWidget* frame = inArea ? m_scrollArea->viewport() : window();
     return {mapFrom(frame, QPoint(0, 0)), frame->size()};
 }
 
@@ -281,9 +286,8 @@ bool LazyCardList::buildMissingInView()
 
 void LazyCardList::build(std::size_t index)
 {
-    Built item {index, m_items.key(index), m_items.make()};
+    Built item {index, m_items.key(index), m_items.make(index)};
     item.widget->setParent(this);
-    m_items.show(*item.widget, index);
     measure(item);
     item.widget->show();
     const auto place = std::ranges::upper_bound(m_built, index, {}, &Built::index);
@@ -326,6 +330,7 @@ void LazyCardList::measure(Built& item)
     const QSize minimum = widget.minimumSizeHint();
     height = std::clamp(std::max(height, minimum.height()), widget.minimumHeight(), widget.maximumHeight());
     m_widestMinimum = std::max(m_widestMinimum, std::max(minimum.width(), widget.minimumWidth()));
+    m_widestHint = std::max(m_widestHint, widget.sizeHint().width());
     setHeight(item.index, height);
 }
 
@@ -423,9 +428,11 @@ void LazyCardList::discard(QWidget* widget) const
 
 void LazyCardList::updateSizeHint()
 {
-    const QSize hint(m_widestMinimum, widgetLength(totalHeight()));
-    if (hint != m_shownHint) {
-        m_shownHint = hint;
+    // The widths only grow: a list that narrowed as it scrolled would shift the page sideways.
+    const int height = widgetLength(totalHeight());
+    if (height != m_shownHeight || m_widestMinimum != m_shownWidths.first || m_widestHint != m_shownWidths.second) {
+        m_shownHeight = height;
+        m_shownWidths = {m_widestMinimum, m_widestHint};
         updateGeometry();
     }
 }

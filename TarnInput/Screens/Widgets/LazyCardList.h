@@ -6,8 +6,8 @@
 //
 // How to use it: hand it three functions and put it in a column of a ScreenPage (any QScrollArea
 // does; without one, the window stands for the view):
-//   - `make` builds an empty widget for an item (parentless; the list takes it);
-//   - `show` fills a widget that `make` built with the item at an index, again after every change;
+//   - `make` builds the widget of the item at an index (parentless; the list takes it);
+//   - `show` shows the item at an index in a widget that `make` built, after every change;
 //   - `key` names what stays the same for an item while the list changes around it (its id).
 // Call setCount with the number of items at the start and after every change of them. The widgets
 // of the items in view are shown anew in place, and a widget follows its item's key when items come
@@ -28,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -42,7 +43,7 @@ class LazyCardList : public QWidget {
 
 public:
     struct ItemFunctions {
-        std::function<QWidget*()> make;
+        std::function<QWidget*(std::size_t index)> make;
         std::function<void(QWidget& widget, std::size_t index)> show;
         std::function<std::string(std::size_t index)> key;
     };
@@ -115,8 +116,11 @@ private:
     std::vector<std::int64_t> m_tops;
     bool m_topsStale = true;
     int m_measuredWidth = -1;
+    // The widest minimum and preferred widths of the items measured so far.
     int m_widestMinimum = 0;
-    QSize m_shownHint;
+    int m_widestHint = 0;
+    int m_shownHeight = 0;
+    std::pair<int, int> m_shownWidths;
     // In index order.
     std::vector<Built> m_built;
     QPointer<QScrollArea> m_scrollArea;

@@ -1,15 +1,19 @@
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <fmt/format.h>
 
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnKit/UI/Glass/TarnCardHeader.h"
 #include "TarnKit/UI/Glass/TarnGlassCard.h"
 #include "TarnKit/UI/Glass/TarnGlassTokens.h"
@@ -29,9 +33,9 @@ QString wholeNumberText(double whole)
     return QString::fromStdString(fmt::format("{:.0f}", whole));
 }
 
-QLabel* textLabel(const QFont& font, const QColor& color, bool wraps)
+template <typename Label> Label* textLabel(const QFont& font, const QColor& color, bool wraps)
 {
-    auto* label = new TarnTextLabel;
+    auto* label = new Label;
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -45,12 +49,17 @@ QLabel* textLabel(const QFont& font, const QColor& color, bool wraps)
 
 QLabel* makeTextLabel(TarnTextStyle style, QFont::Weight weight, const QColor& color, bool wraps, TarnFontDesign design)
 {
-    return textLabel(TarnTextStyles::font(style, weight, design), color, wraps);
+    return textLabel<TarnTextLabel>(TarnTextStyles::font(style, weight, design), color, wraps);
 }
 
 QLabel* makeTextLabel(double size, QFont::Weight weight, const QColor& color, bool wraps, TarnFontDesign design)
 {
-    return textLabel(TarnTextStyles::systemFont(size, weight, design), color, wraps);
+    return textLabel<TarnTextLabel>(TarnTextStyles::systemFont(size, weight, design), color, wraps);
+}
+
+ElidedLabel* makeElidedLabel(double size, QFont::Weight weight, const QColor& color, TarnFontDesign design)
+{
+    return textLabel<ElidedLabel>(TarnTextStyles::systemFont(size, weight, design), color, false);
 }
 
 TarnCardHeader* makeCardHeader(std::string symbol, double size, const QColor& color, int spacing)
@@ -121,6 +130,41 @@ void discardWidgets(QLayout* layout)
         }
         delete item;
     }
+}
+
+QString boundedText(std::string_view text, int characters)
+{
+    // A character takes at most four bytes of UTF-8 (and two UTF-16 units): this many bytes hold
+    // every character shown. The prefix ends before a continuation byte, never inside a character.
+    const auto bytes = std::size_t(std::max(0, characters)) * 4;
+    std::size_t length = std::min(text.size(), bytes);
+    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(length));
+    if (length == text.size() && shown.size() <= characters) {
+        return shown;
+    }
+    // Cut at the last boundary between user-perceived characters that keeps within the count.
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, shown);
+    qsizetype previous = 0;
+    qsizetype cut = 0;
+    for (int counted = 0; counted < characters; ++counted) {
+        const qsizetype next = boundaries.toNextBoundary();
+        if (next < 0) {
+            break;
+        }
+        previous = std::exchange(cut, next);
+    }
+    if (cut == shown.size() && length == text.size()) {
+        return shown;
+    }
+    // The prefix's last character may have lost its combining marks to the byte limit.
+    if (cut == shown.size()) {
+        cut = previous;
+    }
+    shown.truncate(cut);
+    return shown + QStringLiteral("…");
 }
 
 QString roundedText(double value)

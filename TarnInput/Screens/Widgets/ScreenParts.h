@@ -5,6 +5,7 @@
 // (no digit grouping, "." as the decimal mark).
 
 #include <string>
+#include <string_view>
 
 #include <QColor>
 #include <QFont>
@@ -37,6 +38,13 @@ QLabel* makeTextLabel(TarnTextStyle style, QFont::Weight weight, const QColor& c
 QLabel* makeTextLabel(double size, QFont::Weight weight, const QColor& color, bool wraps,
     TarnFontDesign design = TarnFontDesign::standard);
 
+class ElidedLabel;
+
+// A one-line label in the system font that cuts a text too wide for it with "…" (ElidedLabel);
+// names from the settings file are shown in one.
+ElidedLabel* makeElidedLabel(
+    double size, QFont::Weight weight, const QColor& color, TarnFontDesign design = TarnFontDesign::standard);
+
 // A card's header: a symbol before a bold title in one colour, the card's controls at the end
 // `spacing` apart (the platform's default when negative).
 TarnCardHeader* makeCardHeader(std::string symbol, double size, const QColor& color, int spacing = -1);
@@ -63,6 +71,13 @@ QHBoxLayout* makeRow(int spacing = -1);
 // a row may be replaced from inside a signal of one of its own buttons. Removed widgets leave
 // their parent at once and are never found as its children again.
 void discardWidgets(QLayout* layout);
+
+// Names and labels come from the settings file and may be of any length. A screen shows at most
+// `characters` characters of one (200 unless said otherwise), cut between two characters with
+// "…" after them, so no widget ever lays out a text of unbounded length; labels elide the rest
+// of what does not fit when they are drawn. Reads no more of `text` than it shows.
+inline constexpr int kShownTextCharacters = 200;
+QString boundedText(std::string_view text, int characters = kShownTextCharacters);
 
 // The value rounded to the nearest whole number, halves away from zero. Any double, however
 // large, gives digits; not-a-number gives "nan".

@@ -39,17 +39,15 @@ public:
         auto* heading = new QLabel("heading");
         heading->setFixedHeight(150);
         page.addSection(heading);
-        list = new LazyCardList({[] {
-                                     auto* field = new QLineEdit;
-                                     field->setObjectName("item");
-                                     return field;
-                                 },
-                                    [this](QWidget& widget, std::size_t index) {
-                                        auto& field = static_cast<QLineEdit&>(widget);
-                                        field.setText(QString::fromStdString(items.at(index).text));
-                                        field.setFixedHeight(items.at(index).height);
-                                    },
-                                    [this](std::size_t index) { return items.at(index).key; }},
+        list = new LazyCardList(
+            {[this](std::size_t index) -> QWidget* {
+                 auto* field = new QLineEdit;
+                 field->setObjectName("item");
+                 show(*field, index);
+                 return field;
+             },
+                [this](QWidget& widget, std::size_t index) { show(static_cast<QLineEdit&>(widget), index); },
+                [this](std::size_t index) { return items.at(index).key; }},
             kSpacing, estimatedHeight);
         page.addSection(list);
         auto* footer = new QLabel("footer");
@@ -60,6 +58,12 @@ public:
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
         settle();
+    }
+
+    void show(QLineEdit& field, std::size_t index) const
+    {
+        field.setText(QString::fromStdString(items.at(index).text));
+        field.setFixedHeight(items.at(index).height);
     }
 
     void changed()

@@ -13,6 +13,8 @@
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
 #include "TarnInput/Screens/Controls/SymbolButton.h"
 #include "TarnInput/Screens/Profiles/MacroStudioRow.h"
+#include "TarnInput/Screens/Profiles/StepStrip.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/PresetTile.h"
 #include "TarnInput/Screens/tests/ScreenFixture.h"
 #include "TarnInput/Screens/tests/ScreenTestSupport.h"
@@ -90,7 +92,7 @@ TEST(MacroStudioSectionView, ANewFormShowsOnlyWhatItHasAndSavingStoresTheMacroAn
     EXPECT_FALSE(control<QLabel>(section, "emptyMacros")->isHidden());
     EXPECT_TRUE(rows(section).isEmpty());
     EXPECT_TRUE(control<QLabel>(section, "builderSummary")->isHidden());
-    EXPECT_TRUE(control<QScrollArea>(section, "builderSteps")->isHidden());
+    EXPECT_TRUE(control<StepStrip>(section, "builderSteps")->isHidden());
     EXPECT_TRUE(control<QWidget>(section, "clearMacro")->isHidden());
     EXPECT_EQ(control<QLabel>(section, "builderTitle")->text(), "Create Custom Multi-Step Macro");
     EXPECT_EQ(control<TarnPrimaryButton>(section, "saveMacro")->text(), "Save Macro");
@@ -101,7 +103,7 @@ TEST(MacroStudioSectionView, ANewFormShowsOnlyWhatItHasAndSavingStoresTheMacroAn
     press(section, "addKeyStep");
     EXPECT_EQ(builderChips(section), QStringList {"Ctrl+C"});
     EXPECT_EQ(control<QLabel>(section, "builderSummary")->text(), "1 steps · ~20 ms");
-    EXPECT_FALSE(control<QScrollArea>(section, "builderSteps")->isHidden());
+    EXPECT_FALSE(control<StepStrip>(section, "builderSteps")->isHidden());
 
     choose(*control<QComboBox>(section, "builderTrigger"), 2);
     typeInto(section, "macroDescriptionField", "twice ");
@@ -123,7 +125,7 @@ TEST(MacroStudioSectionView, ANewFormShowsOnlyWhatItHasAndSavingStoresTheMacroAn
     EXPECT_TRUE(control<QLabel>(section, "emptyMacros")->isHidden());
     auto* row = rowOf(section, macros[0]);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(control<QLabel>(*row, "macroName")->text(), "Paste Twice");
+    EXPECT_EQ(control<ElidedLabel>(*row, "macroName")->fullText(), "Paste Twice");
     EXPECT_EQ(control<CapsuleChip>(*row, "macroSummary")->text(), "1 steps · 20 ms");
     EXPECT_EQ(control<QComboBox>(*row, "macroTrigger")->currentText(), "Side Button 4 (Back)");
 }
@@ -181,24 +183,25 @@ TEST(MacroStudioSectionView, TheBuilderMakesStepsFromTheChosenInputsWithArrowsOn
         section.findChildren<SymbolButton*>("removeStep").at(0)->click();
     }
     EXPECT_TRUE(control<QLabel>(section, "builderSummary")->isHidden());
-    EXPECT_TRUE(control<QScrollArea>(section, "builderSteps")->isHidden());
+    EXPECT_TRUE(control<StepStrip>(section, "builderSteps")->isHidden());
     EXPECT_TRUE(section.findChildren<QWidget*>("stepArrow").isEmpty());
 }
 
 // A strip holds its chips at their full height. Chips added to a strip already on screen are
 // shown a moment later; a strip sized before then was squeezed to a sliver and hid every step.
-void expectChipsShownWhole(const QScrollArea& strip, const char* chipName, int count, const std::string& where)
+void expectChipsShownWhole(const StepStrip& strip, const char* chipName, int count, const std::string& where)
 {
     QApplication::processEvents();
     const auto chips = strip.findChildren<QWidget*>(chipName);
     ASSERT_EQ(chips.size(), count) << where;
     EXPECT_TRUE(strip.isVisible()) << where;
-    EXPECT_EQ(strip.height(), strip.widget()->sizeHint().height()) << where;
+    EXPECT_EQ(strip.height(), strip.heightForWidth(strip.width())) << where;
     for (const auto* chip : chips) {
         EXPECT_TRUE(chip->isVisible()) << where;
         EXPECT_GE(chip->height(), chip->sizeHint().height()) << where;
         EXPECT_GT(chip->height(), 10) << where;
-        EXPECT_LE(chip->geometry().bottom(), strip.viewport()->height()) << where << ": the chip is cut";
+        const QRect inStrip(chip->mapTo(&strip, QPoint(0, 0)), chip->size());
+        EXPECT_TRUE(strip.rect().contains(inStrip)) << where << ": the chip is cut";
     }
 }
 
@@ -212,7 +215,7 @@ TEST(MacroStudioSectionView, StepStripsKeepTheirChipsWholeAsStepsComeAndGo)
     section.resize(1100, 900);
     section.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&section));
-    auto* builder = control<QScrollArea>(section, "builderSteps");
+    auto* builder = control<StepStrip>(section, "builderSteps");
     for (int steps = 1; steps <= 5; ++steps) {
         press(section, steps % 2 == 0 ? "addDelayStep" : "addKeyStep");
         expectChipsShownWhole(*builder, "stepChip", steps, "builder with " + std::to_string(steps) + " steps");
@@ -228,7 +231,7 @@ TEST(MacroStudioSectionView, StepStripsKeepTheirChipsWholeAsStepsComeAndGo)
     ASSERT_EQ(macros.size(), 2U);
     auto* newRow = rowOf(section, macros[1]);
     ASSERT_NE(newRow, nullptr);
-    expectChipsShownWhole(*control<QScrollArea>(*newRow, "macroSteps"), "macroStepBadge", 5, "a saved macro");
+    expectChipsShownWhole(*control<StepStrip>(*newRow, "macroSteps"), "macroStepBadge", 5, "a saved macro");
 
     // Editing a saved macro: a step removed and two added, then Update.
     control<QAbstractButton>(*rowOf(section, saved), "editMacro")->click();
@@ -240,7 +243,7 @@ TEST(MacroStudioSectionView, StepStripsKeepTheirChipsWholeAsStepsComeAndGo)
     press(section, "saveMacro");
     ASSERT_EQ(vm.settings().macros[0].steps.size(), 3U);
     expectChipsShownWhole(
-        *control<QScrollArea>(*rowOf(section, saved), "macroSteps"), "macroStepBadge", 3, "an updated macro");
+        *control<StepStrip>(*rowOf(section, saved), "macroSteps"), "macroStepBadge", 3, "an updated macro");
 }
 
 TEST(MacroStudioSectionView, PresetsAddOnceAndShowWhetherAMacroBearsTheirName)
@@ -366,7 +369,7 @@ TEST(MacroStudioSectionView, APublishUpdatesRowsInPlaceAndLeavesTheFieldBeingTyp
     EXPECT_EQ(rowOf(section, first), firstRow);
     EXPECT_EQ(rowOf(section, second), secondRow);
     EXPECT_FALSE(control<SwitchToggle>(*firstRow, "macroEnabled")->isChecked());
-    EXPECT_EQ(control<QLabel>(*secondRow, "macroName")->text(), "Renamed");
+    EXPECT_EQ(control<ElidedLabel>(*secondRow, "macroName")->fullText(), "Renamed");
     EXPECT_EQ(field->text(), "Half typ");
     EXPECT_EQ(field->cursorPosition(), 4);
     EXPECT_TRUE(field->hasFocus());

@@ -12,6 +12,7 @@
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/Profiles/AppProfileEditorCard.h"
 #include "TarnInput/Screens/Profiles/NewProfileFormState.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"
 #include "TarnInput/Screens/tests/ScreenFixture.h"
@@ -163,7 +164,7 @@ TEST(ProfilesAndMacrosView, TheBannerAndTheActiveCardFollowTheFrontmostApplicati
     EXPECT_EQ(status->symbol(), "sparkles");
     EXPECT_EQ(control<CapsuleChip>(screen, "statusDot")->fillColor(), TarnGlassTokens::success());
     EXPECT_EQ(control<QLabel>(screen, "speedChipValue")->text(), "1.35×");
-    EXPECT_EQ(control<QLabel>(screen, "frontmostBundleID")->text(), "org.gimp.GIMP");
+    EXPECT_EQ(control<ElidedLabel>(screen, "frontmostBundleID")->fullText(), "org.gimp.GIMP");
     ASSERT_FALSE(gimpCard.isNull()) << "a new activation keeps the cards";
     EXPECT_TRUE(gimpCard->isCurrentlyActive());
     EXPECT_FALSE(gimpCard->findChild<CapsuleChip*>("activeBadge")->isHidden());
