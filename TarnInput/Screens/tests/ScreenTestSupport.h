@@ -1,10 +1,13 @@
 #pragma once
 
 // What the screen tests do as a user would: choose in a picker or a running-application menu,
-// and find a control by name (failing the test when it is missing).
+// find a control by name (failing the test when it is missing), and look at a screen as the
+// studio shows it.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -38,6 +41,24 @@ inline QStringList entries(const QComboBox& picker)
 inline void chooseMenuEntry(RunningAppsMenuButton& button, int index)
 {
     button.refreshedMenu()->actions().at(index)->trigger();
+}
+
+// Lets a shown screen lay itself out and its lists build what came into view; each round of
+// events lays out one level of the page's nested widgets.
+inline void settleScreen()
+{
+    for (int round = 0; round < 10; ++round) {
+        QApplication::processEvents();
+    }
+}
+
+// Shows a screen as the studio does below its header, at the window's default size.
+inline void showAsInTheStudio(QWidget& screen)
+{
+    screen.resize(1180, 707);
+    screen.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    settleScreen();
 }
 
 } // namespace tarn::input::testing
