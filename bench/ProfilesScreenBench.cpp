@@ -13,9 +13,6 @@
 // Run: scripts/bench.sh ProfilesScreenBench   (Release build; the program draws offscreen)
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -28,13 +25,11 @@
 #include "Platform/Fake/App/StudioHarness.h"
 #include "TarnInput/App/Studio/MainInputStudioView.h"
 #include "TarnInput/App/StudioApplication.h"
-#include "TarnInput/App/StudioKit.h"
 #include "TarnInput/Screens/Profiles/ProfilesAndMacrosView.h"
 #include "TarnInput/Screens/ScreenOverViewModel.h"
 #include "TarnInput/ViewModel/ScreenModels/ProfilesViewModel.h"
-#include "TarnKit/Feedback/TarnFeedbackService.h"
-#include "TarnKit/Foundation/Logging/TarnAppLogger.h"
 #include "TarnKit/UI/Glass/TarnProductPalette.h"
+#include "bench/ScreenBenchSupport.h"
 
 namespace tarn::input {
 namespace {
@@ -42,36 +37,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kProfiles = 200;
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "ProfilesScreenBench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication app(argc, argv);
-    return app;
-}
-
-// Kilobytes of a line of /proc/self/status ("VmHWM:", "VmRSS:").
-long statusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::strtol(line.c_str() + field.size(), nullptr, 10);
-        }
-    }
-    return 0;
-}
-
-// Starts a new peak of the resident set from what it is now.
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 InputMacro macro(int index, std::string name, int steps)
 {
@@ -109,16 +74,9 @@ InputSettings settingsWith(int macros, int steps, int profiles, std::size_t name
     return settings;
 }
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QApplication::processEvents();
-    }
-}
-
 void BM_BuildProfilesScreen(benchmark::State& state)
 {
-    application();
+    screenBenchApplication();
     testing::StudioHarness harness;
     harness.waitForEachSave = false;
     harness.writeSettingsFile(settingsWith(static_cast<int>(state.range(0)), 2, kProfiles));
@@ -132,7 +90,7 @@ void BM_BuildProfilesScreen(benchmark::State& state)
             std::make_unique<ProfilesViewModel>(vm, vm, vm, vm), accentColor(TarnProductPalette::deepAbyss)));
         screen->resize(StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 80);
         screen->show();
-        settle();
+        settleEvents();
         state.PauseTiming();
         peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
         widgets = screen->findChildren<QWidget*>().size();
@@ -164,7 +122,7 @@ enum class SettingsFile { defaults, twoThousandMacros, twentyThousandEmptyMacros
 
 void BM_OpenProfilesTab(benchmark::State& state)
 {
-    application();
+    screenBenchApplication();
     testing::StudioHarness harness;
     harness.waitForEachSave = false;
     switch (static_cast<SettingsFile>(state.range(0))) {
@@ -181,19 +139,15 @@ void BM_OpenProfilesTab(benchmark::State& state)
         break;
     }
     auto& vm = harness.start();
-    // The studio's version sheet reads this log; it is kept out of the user's own.
-    TarnAppLogger logger("TarnInput", std::filesystem::temp_directory_path() / "ProfilesScreenBench-logs",
-        TarnAppLogger::kDefaultMaxFileBytes, TarnAppLogger::kDefaultMaxRotatedFiles, {});
-    TarnFeedbackService feedback({});
-    const StudioKit kit {logger, feedback};
+    const BenchStudioKit bench;
     long peakGrowth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vm.setSelectedTab(InputStudioTab::hardware);
-        auto view = std::make_unique<MainInputStudioView>(vm, accentColor(TarnProductPalette::deepAbyss), kit);
+        auto view = std::make_unique<MainInputStudioView>(vm, accentColor(TarnProductPalette::deepAbyss), bench.kit);
         view->resize(StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight);
         view->show();
-        settle();
+        settleEvents();
         KeyStamp stamp;
         view->installEventFilter(&stamp);
         const long before = statusKilobytes("VmRSS:");
@@ -209,7 +163,7 @@ void BM_OpenProfilesTab(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(*stamp.at - clicked).count());
 
         state.PauseTiming();
-        settle();
+        settleEvents();
         peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
         view->removeEventFilter(&stamp);
         view.reset();
