@@ -90,24 +90,8 @@ void BM_BuildListScreen(benchmark::State& state)
     harness.waitForEachSave = false;
     prepareItems(harness, screen, static_cast<int>(state.range(1)));
     auto& vm = harness.start();
-    long peakGrowth = 0;
-    qsizetype widgets = 0;
-    for (auto _ : state) {
-        const long before = statusKilobytes("VmRSS:");
-        resetPeakMemory();
-        std::unique_ptr<QWidget> shown(buildScreen(vm, screen));
-        shown->resize(StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 53);
-        shown->show();
-        settleEvents();
-        state.PauseTiming();
-        peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
-        widgets = shown->findChildren<QWidget*>().size();
-        shown.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-    state.counters["peak_MB"] = double(peakGrowth) / 1024.0;
-    state.counters["widgets"] = double(widgets);
+    measureScreenBuilds(state, [&vm, screen] { return buildScreen(vm, screen); },
+        {StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 53});
 }
 BENCHMARK(BM_BuildListScreen)
     ->ArgNames({"screen", "items"})

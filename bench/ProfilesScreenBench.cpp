@@ -81,25 +81,12 @@ void BM_BuildProfilesScreen(benchmark::State& state)
     harness.waitForEachSave = false;
     harness.writeSettingsFile(settingsWith(static_cast<int>(state.range(0)), 2, kProfiles));
     auto& vm = harness.start();
-    long peakGrowth = 0;
-    qsizetype widgets = 0;
-    for (auto _ : state) {
-        const long before = statusKilobytes("VmRSS:");
-        resetPeakMemory();
-        std::unique_ptr<QWidget> screen(screenOverViewModel<ProfilesAndMacrosView>(
-            std::make_unique<ProfilesViewModel>(vm, vm, vm, vm), accentColor(TarnProductPalette::deepAbyss)));
-        screen->resize(StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 80);
-        screen->show();
-        settleEvents();
-        state.PauseTiming();
-        peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
-        widgets = screen->findChildren<QWidget*>().size();
-        screen.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-    state.counters["peak_MB"] = double(peakGrowth) / 1024.0;
-    state.counters["widgets"] = double(widgets);
+    measureScreenBuilds(state,
+        [&vm] {
+            return screenOverViewModel<ProfilesAndMacrosView>(
+                std::make_unique<ProfilesViewModel>(vm, vm, vm, vm), accentColor(TarnProductPalette::deepAbyss));
+        },
+        {StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 80});
 }
 BENCHMARK(BM_BuildProfilesScreen)->Arg(10)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

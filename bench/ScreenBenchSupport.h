@@ -1,15 +1,20 @@
 #pragma once
 
 // What the studio's screen benchmarks share: one application drawing offscreen, the kit's
-// services of the studio window, the growth of the resident set over a measured stretch, and a
-// few rounds of events to let a shown window lay itself out.
+// services of the studio window, the growth of the resident set over a measured stretch, a few
+// rounds of events to let a shown window lay itself out, and the measure of a screen's build.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
 
 #include "TarnInput/App/StudioKit.h"
 #include "TarnKit/Feedback/TarnFeedbackService.h"
@@ -25,8 +30,10 @@ inline QApplication& screenBenchApplication()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at the process's exit a static application would go after globals of Qt's
+    // that its destructor still uses, and crash the run after its results are out.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The services the studio window takes from the kit. The window's version sheet reads this log;
@@ -61,6 +68,30 @@ inline void settleEvents()
     for (int round = 0; round < 3; ++round) {
         QApplication::processEvents();
     }
+}
+
+// Times building a screen with `build` and showing it at `size`, laid out and painted; counts the
+// memory it took at its peak (growth of the resident set) and the widgets it made.
+inline void measureScreenBuilds(benchmark::State& state, const std::function<QWidget*()>& build, QSize size)
+{
+    long peakGrowth = 0;
+    qsizetype widgets = 0;
+    for (auto _ : state) {
+        const long before = statusKilobytes("VmRSS:");
+        resetPeakMemory();
+        std::unique_ptr<QWidget> screen(build());
+        screen->resize(size);
+        screen->show();
+        settleEvents();
+        state.PauseTiming();
+        peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
+        widgets = screen->findChildren<QWidget*>().size();
+        screen.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = double(peakGrowth) / 1024.0;
+    state.counters["widgets"] = double(widgets);
 }
 
 } // namespace tarn::input

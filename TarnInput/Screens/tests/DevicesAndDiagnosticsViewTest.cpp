@@ -1,7 +1,6 @@
 #include "TarnInput/Screens/Hardware/DevicesAndDiagnosticsView.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -319,13 +318,10 @@ TEST(DevicesAndDiagnosticsView, TwoThousandDevicesBuildOnlyTheCardsInView)
     ScreenFixture f;
     f.harness.addMice(2000);
     auto& vm = f.start();
-    HardwareViewModel hardware(vm, vm, vm);
-    QElapsedTimer timer;
-    timer.start();
-    DevicesAndDiagnosticsView screen(hardware, ScreenFixture::accent());
-    showAsInTheStudio(screen);
+    const OpenedScreen<DevicesAndDiagnosticsView, HardwareViewModel> opened(vm, vm, vm);
     // Generous for a loaded machine of two cores; building every card took seconds.
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(opened.milliseconds, 2000);
+    auto& screen = *opened.screen;
     EXPECT_EQ(control<TarnSymbolLabel>(screen, "inventoryTitle")->text(), "Connected Mice & Trackpad Hardware (2000)");
     EXPECT_LE(deviceCards(screen).size(), 20U);
     ASSERT_NE(screen.findChild<LazyCardGrid*>("deviceGrid"), nullptr);

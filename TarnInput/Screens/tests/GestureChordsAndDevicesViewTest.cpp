@@ -1,6 +1,5 @@
 #include "TarnInput/Screens/GestureChordsAndDevicesView.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -140,13 +139,10 @@ TEST(GestureChordsAndDevicesView, TwoThousandDevicesBuildOnlyTheRowsInViewAndKee
     ScreenFixture f;
     f.harness.addMice(2000);
     auto& vm = f.start();
-    ButtonsViewModel buttons(vm, vm, vm);
-    QElapsedTimer timer;
-    timer.start();
-    GestureChordsAndDevicesView screen(buttons, ScreenFixture::accent());
-    showAsInTheStudio(screen);
+    const OpenedScreen<GestureChordsAndDevicesView, ButtonsViewModel> opened(vm, vm, vm);
     // Generous for a loaded machine of two cores.
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(opened.milliseconds, 2000);
+    auto& screen = *opened.screen;
     EXPECT_LE(deviceRows(screen).size(), 40);
 
     auto* bar = screen.verticalScrollBar();

@@ -189,20 +189,18 @@ TEST(MouseButtonsView, TwentyThousandRulesOpenWithTheWidgetsOfAScreenfulAndKeepT
         ScreenFixture f;
         f.harness.writeSettingsFile(manyRules(rules));
         auto& vm = f.start();
-        ButtonsViewModel buttons(vm, vm, vm);
-        QElapsedTimer timer;
-        timer.start();
-        MouseButtonsView screen(buttons, ScreenFixture::accent());
-        showAsInTheStudio(screen);
+        const OpenedScreen<MouseButtonsView, ButtonsViewModel> opened(vm, vm, vm);
         // Generous for a loaded machine of two cores; building every row took minutes.
-        EXPECT_LT(timer.elapsed(), 2000) << rules << " rules";
+        EXPECT_LT(opened.milliseconds, 2000) << rules << " rules";
+        auto& screen = *opened.screen;
         widgets[rules] = screen.findChildren<QWidget*>().size();
 
         const auto first = vm.settings().appOverrides[0];
         const QPointer<QWidget> second = ruleRow(screen, vm.settings().appOverrides[1]);
         ASSERT_NE(ruleRow(screen, first), nullptr);
         ASSERT_FALSE(second.isNull());
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         ruleRow(screen, first)->findChild<QAbstractButton*>("ruleEnabled")->click();
         EXPECT_FALSE(ruleRow(screen, first)->findChild<SwitchToggle*>("ruleEnabled")->isChecked());
         ruleRow(screen, first)->findChild<QAbstractButton*>("removeRule")->click();

@@ -4,14 +4,18 @@
 // find a control by name (failing the test when it is missing), and look at a screen as the
 // studio shows it.
 
+#include <memory>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "TarnInput/Screens/Controls/RunningAppsMenuButton.h"
+#include "TarnInput/Screens/tests/ScreenFixture.h"
 
 namespace tarn::input::testing {
 
@@ -60,5 +64,25 @@ inline void showAsInTheStudio(QWidget& screen)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&screen));
     settleScreen();
 }
+
+// A screen over its own view model (built from `sources`), built and shown as the studio shows
+// it; `milliseconds` is how long that took.
+template <typename Screen, typename Model> class OpenedScreen {
+public:
+    template <typename... Sources>
+    explicit OpenedScreen(Sources&... sources)
+        : model(sources...)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        screen = std::make_unique<Screen>(model, ScreenFixture::accent());
+        showAsInTheStudio(*screen);
+        milliseconds = timer.elapsed();
+    }
+
+    Model model;
+    std::unique_ptr<Screen> screen;
+    qint64 milliseconds = 0;
+};
 
 } // namespace tarn::input::testing

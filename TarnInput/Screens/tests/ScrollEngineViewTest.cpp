@@ -203,13 +203,10 @@ TEST(ScrollEngineView, TwentyThousandExclusionsOpenWithTheWidgetsOfAScreenful)
         }
         f.harness.writeSettingsFile(stored);
         auto& vm = f.start();
-        ScrollViewModel scroll(vm, vm);
-        QElapsedTimer timer;
-        timer.start();
-        ScrollEngineView screen(scroll, ScreenFixture::accent());
-        showAsInTheStudio(screen);
+        const OpenedScreen<ScrollEngineView, ScrollViewModel> opened(vm, vm);
         // Generous for a loaded machine of two cores.
-        EXPECT_LT(timer.elapsed(), 2000) << excluded << " exclusions";
+        EXPECT_LT(opened.milliseconds, 2000) << excluded << " exclusions";
+        auto& screen = *opened.screen;
         widgets[excluded] = screen.findChildren<QWidget*>().size();
         ASSERT_NE(screen.findChild<LazyCardGrid*>("exclusionChips"), nullptr);
         auto& grid = chipGrid(screen);
@@ -221,7 +218,8 @@ TEST(ScrollEngineView, TwentyThousandExclusionsOpenWithTheWidgetsOfAScreenful)
 
         // The closed chip's place is taken by the next one, in the same widget.
         const QPointer<QWidget> second = grid.builtCard(1);
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         grid.builtCard(0)->findChild<QAbstractButton*>("removeExclusion")->click();
         settleScreen();
         EXPECT_LT(timer.elapsed(), 1000) << excluded << " exclusions";
