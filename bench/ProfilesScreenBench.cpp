@@ -4,7 +4,9 @@
 //
 // BM_BuildProfilesScreen builds the screen alone at the studio's default size, laid out and
 // painted, with 200 application profiles and 10, 1,000 or 20,000 macros of two steps each: its
-// time, the memory it takes at its peak (growth of the resident set) and the widgets it made.
+// time, the memory it takes at its peak (growth of the resident set), the whole program's resident
+// set with the screen built (settings included) and the widgets it made. Run one case a process
+// (--benchmark_filter) for memory figures that earlier cases do not blur.
 // BM_OpenProfilesTab opens the tab in the studio window and stamps the moment the window takes a
 // key pressed right after the click, for the settings files of a new user's report: the defaults,
 // 2,000 two-step macros with 200 profiles, 20,000 empty macros, and five macros with names of
@@ -128,6 +130,7 @@ void BM_OpenProfilesTab(benchmark::State& state)
     auto& vm = harness.start();
     const BenchStudioKit bench;
     long peakGrowth = 0;
+    long resident = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vm.setSelectedTab(InputStudioTab::hardware);
@@ -152,12 +155,14 @@ void BM_OpenProfilesTab(benchmark::State& state)
         state.PauseTiming();
         settleEvents();
         peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
+        resident = std::max(resident, statusKilobytes("VmRSS:"));
         view->removeEventFilter(&stamp);
         view.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = double(peakGrowth) / 1024.0;
+    state.counters["rss_MB"] = double(resident) / 1024.0;
 }
 BENCHMARK(BM_OpenProfilesTab)
     ->ArgName("file")

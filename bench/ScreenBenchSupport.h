@@ -71,10 +71,12 @@ inline void settleEvents()
 }
 
 // Times building a screen with `build` and showing it at `size`, laid out and painted; counts the
-// memory it took at its peak (growth of the resident set) and the widgets it made.
+// memory it took at its peak (growth of the resident set), the whole program's resident set with
+// the screen built (settings included) and the widgets it made.
 inline void measureScreenBuilds(benchmark::State& state, const std::function<QWidget*()>& build, QSize size)
 {
     long peakGrowth = 0;
+    long resident = 0;
     qsizetype widgets = 0;
     for (auto _ : state) {
         const long before = statusKilobytes("VmRSS:");
@@ -85,12 +87,14 @@ inline void measureScreenBuilds(benchmark::State& state, const std::function<QWi
         settleEvents();
         state.PauseTiming();
         peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
+        resident = std::max(resident, statusKilobytes("VmRSS:"));
         widgets = screen->findChildren<QWidget*>().size();
         screen.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = double(peakGrowth) / 1024.0;
+    state.counters["rss_MB"] = double(resident) / 1024.0;
     state.counters["widgets"] = double(widgets);
 }
 

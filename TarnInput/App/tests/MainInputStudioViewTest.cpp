@@ -66,10 +66,14 @@ TEST(MainInputStudioView, TabsRunInOrderWithTheirLabelsAndStartOnHardware)
     EXPECT_EQ(f.saves(), 0);
 }
 
+// Lets the screen settle: each round of events lays out one level of its nested widgets, and
+// lists build the cards that the layout brings into view.
 void chooseTab(const QWidget& view, std::string_view name)
 {
     control<QAbstractButton>(view, (std::string(name) + "Tab").c_str())->click();
-    QApplication::processEvents();
+    for (int round = 0; round < 10; ++round) {
+        QApplication::processEvents();
+    }
 }
 
 // A screen is built the first time its tab is chosen and then kept, hidden while another tab
@@ -152,13 +156,34 @@ TEST(MainInputStudioView, AHalfBuiltFormAndTheScrollPositionSurviveATabSwitch)
     EXPECT_EQ(f.saves(), 0);
 }
 
-// What a person sees of a screen: every text, placeholder, picker entry and switch with whether
-// it shows, in no particular order (rows rebuilt in place come last among the children).
+// Whether the widget, or a shown widget it is part of, lies wholly outside the view of the
+// screen's page: long lists build cards near the view only, and how many past its edge depends on
+// how the page was scrolled and laid out before.
+bool outsideTheView(const QWidget& screen, const QWidget* widget)
+{
+    const auto* page = qobject_cast<const QScrollArea*>(&screen);
+    if (page == nullptr || !page->widget()->isAncestorOf(widget)) {
+        return false;
+    }
+    for (; widget != page->widget(); widget = widget->parentWidget()) {
+        const QRect inView(widget->mapTo(page->viewport(), QPoint(0, 0)), widget->size());
+        if (widget->isVisibleTo(&screen) && !inView.intersects(page->viewport()->rect())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a person sees of a screen: every text, placeholder, picker entry and switch in the view
+// with whether it shows, in no particular order (rows rebuilt in place come last among the children).
 QStringList seenOn(const QWidget& screen)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QStringList seen;
     for (const auto* widget : screen.findChildren<QWidget*>()) {
+        if (outsideTheView(screen, widget)) {
+            continue;
+        }
         QString text;
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             text = label->text();

@@ -3,10 +3,13 @@
 // the keys the other desktop shows by a glyph, the key list, the key HUD's preview and the tray's
 // popover. Texts are caught as they are painted, so a widget that draws its own text is read too.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,9 +42,21 @@ QStringList paintedTexts(QWidget& widget)
 QStringList visibleTexts(QWidget& window)
 {
     QStringList texts = paintedTexts(window);
+    // Long lists build the cards near the view only: each page is read a view at a time, from
+    // its top to its end.
     for (auto* page : window.findChildren<QScrollArea*>()) {
         if (page->isVisibleTo(&window) && page->widget() != nullptr) {
-            texts << paintedTexts(*page->widget());
+            auto* bar = page->verticalScrollBar();
+            const int kept = bar->value();
+            for (int value = 0;; value += std::max(1, bar->pageStep())) {
+                bar->setValue(value);
+                QApplication::processEvents();
+                texts << paintedTexts(*page->widget());
+                if (value >= bar->maximum()) {
+                    break;
+                }
+            }
+            bar->setValue(kept);
         }
     }
     for (const auto* picker : window.findChildren<QComboBox*>()) {

@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <fmt/format.h>
 
@@ -25,6 +28,8 @@ namespace tarn::input {
 namespace {
 
 constexpr double kCornerRadius = 12;
+constexpr int kMacroPickerWidth = 210;
+constexpr int kWidestMacroPicker = 360;
 
 struct TriStateRow {
     TriStateOverride state;
@@ -247,10 +252,13 @@ void AppProfileEditorCard::buildButtonRows()
 
         auto* macro = new QComboBox;
         macro->setObjectName(QStringLiteral("profileMacro%1").arg(button));
-        // As wide as asked whatever the macros: measuring every entry would cost a look at each.
+        // Sized by syncControls from the widest entry: the picker's own sizing would measure each.
         macro->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        macro->setFixedWidth(210);
         macro->setModel(&m_macroChoices);
+        // One line each: the open list then lays out thousands of entries without measuring them.
+        if (auto* list = qobject_cast<QListView*>(macro->view())) {
+            list->setUniformItemSizes(true);
+        }
         connect(macro, &QComboBox::activated, this,
             [this, macro, button](int chosen) { chooseMacro(button, macro->itemData(chosen).toString()); });
         m_macroPickers[index] = macro;
@@ -367,14 +375,27 @@ void AppProfileEditorCard::syncControls()
         m_speedSlider->setValue(*speed);
         m_speedValue->setText(speedText(*speed));
     }
+    const int macroPickerWidth = macroPickerWidthForEntries();
     for (std::size_t index = 0; index < kAllMouseButtonKinds.size(); ++index) {
         const auto kind = kAllMouseButtonKinds[index];
+        m_macroPickers[index]->setFixedWidth(macroPickerWidth);
         const auto action = m_profile.buttonAction(kind);
         showTag(m_actionPickers[index], action ? tagText(rawValue(*action)) : tagText(kGlobalActionTag));
         const QSignalBlocker blocker(m_macroPickers[index]);
         m_macroPickers[index]->setCurrentIndex(m_macroChoices.rowOf(m_profile.macroID(kind)));
         m_macroPickers[index]->setVisible(m_macroChoices.hasMacros());
     }
+}
+
+int AppProfileEditorCard::macroPickerWidthForEntries() const
+{
+    // As wide as the widest entry, as the other pickers are, within bounds: a longer name is cut.
+    const QComboBox& picker = *m_macroPickers[0];
+    QStyleOptionComboBox option;
+    option.initFrom(&picker);
+    const QSize text(m_macroChoices.widestEntryWidth(picker.fontMetrics()), picker.fontMetrics().height());
+    const int width = picker.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &picker).width();
+    return std::clamp(width, kMacroPickerWidth, kWidestMacroPicker);
 }
 
 QString AppProfileEditorCard::speedText(double speed)

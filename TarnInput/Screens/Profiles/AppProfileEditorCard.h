@@ -12,9 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include <QColor>
 
@@ -77,6 +75,7 @@ private:
     void chooseMacro(std::int64_t button, const QString& tag);
     void syncTexts();
     void syncControls();
+    int macroPickerWidthForEntries() const;
 
     ProfilesViewModel& m_viewModel;
     MacroChoiceModel& m_macroChoices;

@@ -12,6 +12,7 @@
 #include "TarnInput/Screens/Controls/CapsuleChip.h"
 #include "TarnInput/Screens/Controls/ModifierChip.h"
 #include "TarnInput/Screens/Controls/SymbolButton.h"
+#include "TarnInput/Screens/Profiles/AddedMarks.h"
 #include "TarnInput/Screens/Profiles/MacroStudioRow.h"
 #include "TarnInput/Screens/Profiles/StepStrip.h"
 #include "TarnInput/Screens/Widgets/AdaptiveGridLayout.h"
@@ -26,7 +27,6 @@
 #include "TarnInputCore/Model/Keys/KeyCodeOption.h"
 #include "TarnInputCore/Model/Keys/PostedKeys.h"
 #include "TarnInputCore/Model/Macros/MacroPresetLibrary.h"
-#include "TarnKit/Foundation/Text/UnicodeText.h"
 #include "TarnKit/UI/Buttons/TarnGlassButton.h"
 #include "TarnKit/UI/Buttons/TarnPrimaryButton.h"
 #include "TarnKit/UI/Glass/TarnCardHeader.h"
@@ -218,8 +218,8 @@ QWidget* MacroStudioSectionView::buildBuilder()
     m_keyPicker = new QComboBox;
     m_keyPicker->setObjectName("keyPicker");
     m_keyPicker->setFixedWidth(120);
-    for (const auto& option : commonKeyOptions()) {
-        m_keyPicker->addItem(toQString(option.shownLabel()));
+    for (std::size_t index = 0; index < commonKeyOptions().size(); ++index) {
+        m_keyPicker->addItem(QString());
     }
     connect(m_keyPicker, &QComboBox::activated, this, [this](int index) {
         m_form.setSelectedKeyCode(commonKeyOptions().at(static_cast<std::size_t>(index)).keyCode);
@@ -322,6 +322,11 @@ void MacroStudioSectionView::syncTexts()
         tarnQText("Short description (optional)", "Kısa açıklama (isteğe bağlı)", m_viewModel.language()));
     labelTriggerPicker(m_builderTrigger, "No Global Button", "Global Tuş Yok", m_viewModel.language());
     m_keystrokeLabel->setText(tarnQText("Keystroke:", "Tuş:", m_viewModel.language()));
+    const auto& options = commonKeyOptions();
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        m_keyPicker->setItemText(static_cast<int>(index),
+            QString::fromStdString(options[index].shownLabel(m_viewModel.language() == TarnLanguage::tr)));
+    }
     m_addKey->setText(plainButtonText(tarnQText("+ Add Key", "+ Tuş Ekle", m_viewModel.language())));
     m_delayLabel->setText(tarnQText("Delay:", "Bekle:", m_viewModel.language()));
     m_addDelay->setText(plainButtonText(tarnQText("+ Delay", "+ Gecikme", m_viewModel.language())));
@@ -355,24 +360,7 @@ void MacroStudioSectionView::syncSettings()
 
 void MacroStudioSectionView::syncPresets()
 {
-    std::vector<std::string> names;
-    std::size_t longest = 0;
-    for (const auto& preset : m_presets) {
-        names.push_back(UnicodeText::lowercased(preset.name));
-        longest = std::max(longest, names.back().size());
-    }
-    // Each saved name is lower-cased once, and only one that could match: lower-casing changes
-    // the length of a text in UTF-8 by at most a factor of three.
-    std::vector<bool> added(m_presets.size(), false);
-    for (const auto& macro : m_viewModel.settings().macros) {
-        if (macro.name.size() > 3 * longest) {
-            continue;
-        }
-        const auto name = UnicodeText::lowercased(macro.name);
-        for (std::size_t index = 0; index < names.size(); ++index) {
-            added[index] = added[index] || name == names[index];
-        }
-    }
+    const auto added = addedMarks(m_presets, m_viewModel.settings().macros, &InputMacro::name);
     for (std::size_t index = 0; index < m_presets.size(); ++index) {
         m_presetTiles[index]->setSymbol(added[index] ? "checkmark.circle.fill" : "plus.circle.fill",
             added[index] ? TarnGlassTokens::success() : m_accent);

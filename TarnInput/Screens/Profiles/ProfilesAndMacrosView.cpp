@@ -12,6 +12,7 @@
 
 #include "TarnInput/Screens/Controls/CapsuleChip.h"
 #include "TarnInput/Screens/Controls/RunningAppsMenuButton.h"
+#include "TarnInput/Screens/Profiles/AddedMarks.h"
 #include "TarnInput/Screens/Profiles/AppProfileEditorCard.h"
 #include "TarnInput/Screens/Profiles/MacroChoiceModel.h"
 #include "TarnInput/Screens/Profiles/MacroStudioSectionView.h"
@@ -24,7 +25,6 @@
 #include "TarnInput/Screens/Widgets/VisualRect.h"
 #include "TarnInput/ViewModel/ScreenModels/ProfilesViewModel.h"
 #include "TarnInputCore/Model/Profiles/AppInputProfileEngine.h"
-#include "TarnKit/Foundation/Text/UnicodeText.h"
 #include "TarnKit/UI/Buttons/TarnPrimaryButton.h"
 #include "TarnKit/UI/Glass/TarnCardHeader.h"
 #include "TarnKit/UI/Glass/TarnContinuousShape.h"
@@ -377,24 +377,7 @@ void ProfilesAndMacrosView::syncTemplates()
     // Fresh templates each time, each with a new id: a template added, removed and added again
     // never brings back the id of a profile that is gone.
     m_templates = AppInputProfileEngine::builtInTemplates();
-    std::vector<std::string> wanted;
-    std::size_t longest = 0;
-    for (const auto& profileTemplate : m_templates) {
-        wanted.push_back(UnicodeText::lowercased(profileTemplate.bundleIdentifier));
-        longest = std::max(longest, wanted.back().size());
-    }
-    // Each stored id is lower-cased once, and only one that could match: lower-casing changes the
-    // length of a text in UTF-8 by at most a factor of three.
-    std::vector<bool> added(m_templates.size(), false);
-    for (const auto& profile : m_viewModel.settings().appProfiles) {
-        if (profile.bundleIdentifier.size() > 3 * longest) {
-            continue;
-        }
-        const auto id = UnicodeText::lowercased(profile.bundleIdentifier);
-        for (std::size_t index = 0; index < wanted.size(); ++index) {
-            added[index] = added[index] || id == wanted[index];
-        }
-    }
+    const auto added = addedMarks(m_templates, m_viewModel.settings().appProfiles, &AppInputProfile::bundleIdentifier);
     for (std::size_t index = 0; index < m_templates.size(); ++index) {
         static_cast<TemplateButton*>(m_templateButtons[index])
             ->show(added[index] ? "checkmark.circle.fill" : "plus.circle.fill",

@@ -6,14 +6,15 @@
 //
 // How to use it: hand it three functions and put it in a column of a ScreenPage (any QScrollArea
 // does; without one, the window stands for the view):
-//   - `make` builds the widget of the item at an index (parentless; the list takes it);
+//   - `make` builds the widget of the item at an index, showing that item (parentless; the list
+//     takes it);
 //   - `show` shows the item at an index in a widget that `make` built, after every change;
 //   - `key` names what stays the same for an item while the list changes around it (its id).
 // Call setCount with the number of items at the start and after every change of them. The widgets
 // of the items in view are shown anew in place, and a widget follows its item's key when items come
-// or go before it, so a save never rebuilds the card under the pointer nor takes the focus from one
-// of its controls. The widget of an item that is gone is deleted once control is back in the event
-// loop: the click that removed the item may come from it.
+// or go before it (as many places as the count changed by), so a save never rebuilds the card under
+// the pointer nor takes the focus from one of its controls. The widget of an item that is gone is
+// deleted once control is back in the event loop: the click that removed the item may come from it.
 //
 // The items are stacked top to bottom, `spacing` apart, each at the list's full width (so a mirrored
 // window needs nothing of the list). Items it has built are measured at that width; the others are

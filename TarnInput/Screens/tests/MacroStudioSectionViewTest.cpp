@@ -469,6 +469,14 @@ TEST(MacroStudioSectionView, StepsAndTheKeyListNameTheKeysALinuxKeyboardHasWhile
     f.setLanguage(TarnLanguage::tr);
     EXPECT_EQ(builderChips(section), (QStringList {"Ctrl+Backspace", "Ctrl+Alt+Sol"}));
     EXPECT_EQ(rowBadges(*rowOf(section, macros[0])), (QStringList {"Copy", "Ctrl+Alt+Sol", "Ctrl+Alt+Shift+Super+S"}));
+    // So does the key list, which still adds the same stored keys.
+    EXPECT_EQ(entries(*keys).mid(17, 9),
+        (QStringList {"Boşluk", "Enter", "Tab", "Esc", "Backspace", "Sol (←)", "Sağ (→)", "Yukarı (↑)", "Aşağı (↓)"}));
+    choose(*keys, keys->findText("Boşluk"));
+    press(section, "addKeyStep");
+    EXPECT_EQ(std::get<MacroKeystroke>(section.form().steps().back().kind).keyCode, 49);
+    f.setLanguage(TarnLanguage::en);
+    EXPECT_EQ(entries(*keys).mid(17, 6), (QStringList {"Space", "Enter", "Tab", "Esc", "Backspace", "Left (←)"}));
 }
 
 } // namespace

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "TarnInput/App/StudioApplication.h"
 #include "TarnInput/Screens/Controls/CapsuleChip.h"
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/Profiles/AppProfileEditorCard.h"
+#include "TarnInput/Screens/Profiles/MacroStudioRow.h"
 #include "TarnInput/Screens/Profiles/NewProfileFormState.h"
+#include "TarnInput/Screens/Profiles/StepStrip.h"
 #include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"
@@ -351,6 +356,226 @@ TEST_F(EditorCardTest, ButtonPickersMapTagsAndAlwaysSaveOnce)
     EXPECT_FALSE(stored().isEnabled);
     EXPECT_EQ(stored().reverseMouseWheelOverride, false) << "disabling keeps the overrides";
     EXPECT_EQ(f.saves(), 5);
+}
+
+// The settings of a heavy user: `macros` saved macros of two steps each, and 200 profiles, each
+// binding one of them to a button.
+InputSettings manyMacros(int macros)
+{
+    InputSettings settings;
+    for (int index = 0; index < macros; ++index) {
+        InputMacro macro;
+        macro.id = Uuid::random();
+        macro.name = "Macro " + std::to_string(index);
+        macro.steps = {MacroStep::keystroke(8, {"cmd"}, "⌘C"), MacroStep::delay(80)};
+        settings.macros.push_back(std::move(macro));
+    }
+    for (int index = 0; index < 200; ++index) {
+        auto profile = profileFor("org.example.App" + std::to_string(index), "App " + std::to_string(index));
+        profile.macroBindings = {{4, settings.macros[std::size_t(index % macros)].id}};
+        settings.appProfiles.push_back(std::move(profile));
+    }
+    return settings;
+}
+
+// The screen as the studio shows it below its header, at the studio's default size.
+class ShownScreen {
+public:
+    explicit ShownScreen(InputStudioViewModel& vm)
+        : profiles(vm, vm, vm, vm)
+        , screen(profiles, ScreenFixture::accent())
+    {
+        screen.resize(StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 53);
+        screen.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        settle();
+    }
+
+    // Each round of events lays out one level of the page's nested widgets.
+    static void settle()
+    {
+        for (int round = 0; round < 10; ++round) {
+            QApplication::processEvents();
+        }
+    }
+
+    ProfilesViewModel profiles;
+    ProfilesAndMacrosView screen;
+};
+
+TEST(ProfilesAndMacrosView, TwentyThousandMacrosOpenAsQuicklyAndWithAsFewWidgetsAsTen)
+{
+    std::map<int, qsizetype> widgets;
+    for (const int macros : {10, 20000}) {
+        ScreenFixture f;
+        f.harness.writeSettingsFile(manyMacros(macros));
+        auto& vm = f.start();
+        QElapsedTimer timer;
+        timer.start();
+        ShownScreen shown(vm);
+        // Generous for a loaded machine of two cores; building every row took a minute.
+        EXPECT_LT(timer.elapsed(), 2000) << macros << " macros";
+        widgets[macros] = shown.screen.findChildren<QWidget*>().size();
+        EXPECT_EQ(control<CapsuleChip>(shown.screen, "macroCount")->text(), QStringLiteral("%1 macros").arg(macros));
+        EXPECT_EQ(control<CapsuleChip>(shown.screen, "profileCount")->text(), "200 profiles");
+        // A card's macro picker lists every macro, and its list opens quickly.
+        auto* picker = control<QComboBox>(shown.screen, "profileMacro4");
+        EXPECT_EQ(picker->count(), macros + 1);
+        timer.restart();
+        picker->showPopup();
+        QApplication::processEvents();
+        EXPECT_LT(timer.elapsed(), 1000) << macros << " macros";
+        picker->hidePopup();
+
+        // At the end of the page the last macro's row is there, and a save from it is quick and
+        // keeps it in place.
+        auto* bar = shown.screen.verticalScrollBar();
+        bar->setValue(bar->maximum());
+        ShownScreen::settle();
+        const auto& last = vm.settings().macros.back();
+        QPointer<QWidget> row
+            = shown.screen.findChild<MacroStudioRow*>(QString::fromStdString("macro:" + last.id.toString()));
+        ASSERT_FALSE(row.isNull()) << macros << " macros";
+        timer.restart();
+
+        control<QAbstractButton>(*row, "macroEnabled")->click();
+        ShownScreen::settle();
+        EXPECT_LT(timer.elapsed(), 1000) << macros << " macros";
+        EXPECT_FALSE(vm.settings().macros.back().isEnabled);
+        EXPECT_FALSE(row.isNull());
+        EXPECT_LT(shown.screen.findChildren<QWidget*>().size(), widgets[macros] + 200);
+    }
+    EXPECT_LE(widgets[20000], widgets[10] + 50) << "the widgets made grow with the number of macros";
+}
+
+// Every text of the screen that comes from the settings file, as widgets hold it to lay it out.
+QStringList shownTexts(const QWidget& screen)
+{
+    QStringList texts;
+    for (const auto* label : screen.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const auto* label : screen.findChildren<ElidedLabel*>()) {
+        texts << label->fullText();
+    }
+    for (const auto* chip : screen.findChildren<CapsuleChip*>()) {
+        texts << chip->text();
+    }
+    for (const auto* label : screen.findChildren<SymbolLabel*>()) {
+        texts << label->text();
+    }
+    for (const auto* picker : screen.findChildren<QComboBox*>()) {
+        for (int index = 0; index < std::min(picker->count(), 10); ++index) {
+            texts << picker->itemText(index);
+        }
+    }
+    return texts;
+}
+
+TEST(ProfilesAndMacrosView, NamesOfAnyLengthAreCutBeforeAWidgetLaysThemOut)
+{
+    const std::string huge = "Huge " + std::string(200 * 1024, 'n');
+    InputSettings settings;
+    for (int index = 0; index < 5; ++index) {
+        InputMacro macro;
+        macro.id = Uuid::random();
+        macro.name = huge;
+        macro.description = huge;
+        macro.steps = {MacroStep::keystroke(8, {"cmd"}, huge), MacroStep::typeText(huge)};
+        settings.macros.push_back(std::move(macro));
+    }
+    auto profile = profileFor("org.example." + huge, huge);
+    profile.macroBindings = {{3, settings.macros[0].id}};
+    settings.appProfiles = {profile};
+    ScreenFixture f;
+    f.harness.writeSettingsFile(settings);
+    f.harness.engine.workspace.setFrontmost("org.example." + huge, huge);
+    auto& vm = f.start();
+    QElapsedTimer timer;
+    timer.start();
+    ShownScreen shown(vm);
+    EXPECT_LT(timer.elapsed(), 2000);
+
+    const QStringList texts = shownTexts(shown.screen);
+    EXPECT_TRUE(texts.contains(QStringLiteral("⚡ Huge ") + QString(55, 'n') + "…"));
+    for (const QString& text : texts) {
+        EXPECT_LE(text.size(), 220) << text.left(40).toStdString();
+    }
+    auto* name = shown.screen.findChild<ElidedLabel*>("macroName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->fullText().startsWith("Huge nnn"));
+    EXPECT_TRUE(name->fullText().endsWith("…"));
+    EXPECT_EQ(
+        control<SymbolLabel>(shown.screen, "profileCapsuleText")->text(), "Profile: Huge " + QString(35, 'n') + "…");
+}
+
+// At the studio's default size, in both directions, a macro of fifteen steps shows every step
+// whole inside its saved card and, loaded for editing, inside the builder with its remove button;
+// the lines read in order from the leading edge.
+TEST(ProfilesAndMacrosView, AFifteenStepMacroShowsEveryStepAndItsRemoveButtonAtTheDefaultSize)
+{
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        InputMacro macro;
+        macro.id = Uuid::random();
+        macro.name = "Fifteen";
+        for (int index = 0; index < 15; ++index) {
+            macro.steps.push_back(index % 3 == 0 ? MacroStep::keystroke(8, {"cmd", "shift", "opt"}, "")
+                    : index % 3 == 1             ? MacroStep::delay(250)
+                                                 : MacroStep::typeText("typed text number " + std::to_string(index)));
+        }
+        InputSettings settings;
+        settings.macros = {macro};
+        ScreenFixture f;
+        f.harness.writeSettingsFile(settings);
+        auto& vm = f.start();
+        if (direction == Qt::RightToLeft) {
+            vm.setLanguage(TarnLanguage::ar);
+        }
+        ShownScreen shown(vm);
+        shown.screen.setLayoutDirection(direction);
+        ShownScreen::settle();
+        const QRect page = shown.screen.viewport()->rect();
+        const auto expectWholeInOrder
+            = [&](const QWidget& frame, const QList<QWidget*>& chips, const char* button, const std::string& where) {
+                  ASSERT_EQ(chips.size(), 15) << where;
+                  QRect previous;
+                  for (const auto* chip : chips) {
+                      const QRect inFrame(chip->mapTo(&frame, QPoint(0, 0)), chip->size());
+                      EXPECT_TRUE(frame.rect().contains(inFrame)) << where << ": a chip runs past the edge";
+                      const QRect onPage(chip->mapTo(shown.screen.viewport(), QPoint(0, 0)), chip->size());
+                      EXPECT_GE(onPage.left(), page.left()) << where;
+                      EXPECT_LE(onPage.right(), page.right()) << where;
+                      if (button != nullptr) {
+                          const auto* remove = chip->findChild<QWidget*>(button);
+                          ASSERT_NE(remove, nullptr) << where;
+                          EXPECT_TRUE(remove->isVisible()) << where;
+                          EXPECT_TRUE(frame.rect().contains(QRect(remove->mapTo(&frame, QPoint(0, 0)), remove->size())))
+                              << where << ": a remove button is out of reach";
+                      }
+                      if (!previous.isNull()) {
+                          if (inFrame.top() == previous.top()) {
+                              EXPECT_EQ(inFrame.left() > previous.left(), direction == Qt::LeftToRight) << where;
+                          } else {
+                              EXPECT_GT(inFrame.top(), previous.bottom()) << where << ": out of order across lines";
+                          }
+                      }
+                      previous = inFrame;
+                  }
+              };
+        auto* row = shown.screen.findChild<MacroStudioRow*>(QString::fromStdString("macro:" + macro.id.toString()));
+        ASSERT_NE(row, nullptr);
+        QList<QWidget*> badges;
+        for (auto* badge : row->findChildren<CapsuleChip*>("macroStepBadge")) {
+            badges << badge;
+        }
+        expectWholeInOrder(*row, badges, nullptr, "saved card");
+
+        control<QAbstractButton>(*row, "editMacro")->click();
+        ShownScreen::settle();
+        auto* builder = control<QWidget>(shown.screen, "macroBuilder");
+        expectWholeInOrder(*builder, control<StepStrip>(*builder, "builderSteps")->findChildren<QWidget*>("stepChip"),
+            "removeStep", "builder");
+    }
 }
 
 } // namespace

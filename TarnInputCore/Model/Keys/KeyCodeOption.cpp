@@ -39,9 +39,18 @@ const std::vector<KeyCodeOption>& commonKeyOptions()
     return options;
 }
 
-std::string_view KeyCodeOption::shownLabel() const
+std::string KeyCodeOption::shownLabel(bool turkish) const
 {
-    return linuxKeyName(keyCode).value_or(label);
+    if (const auto name = linuxKeyName(keyCode)) {
+        return std::string(*name);
+    }
+    const auto word = languageKeyName(keyCode, turkish);
+    if (!word) {
+        return label;
+    }
+    // The arrows keep the glyph their label shows after the word.
+    const auto glyph = label.find(" (");
+    return std::string(*word) + (glyph == std::string::npos ? std::string() : label.substr(glyph));
 }
 
 } // namespace tarn::input

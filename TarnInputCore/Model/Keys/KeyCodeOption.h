@@ -16,8 +16,9 @@ struct KeyCodeOption {
     std::string label;
 
     // What the picker shows: the label, except that a key the label names by a glyph ("Return
-    // (↩)") is named as on a Linux keyboard ("Enter").
-    std::string_view shownLabel() const;
+    // (↩)") is named as on a Linux keyboard ("Enter"), and that the arrows and the space bar are
+    // named in the interface language, as their steps' badges are ("Sol (←)", "Boşluk").
+    std::string shownLabel(bool turkish) const;
 
     bool operator==(const KeyCodeOption&) const = default;
 };

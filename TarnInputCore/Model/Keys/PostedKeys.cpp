@@ -82,19 +82,8 @@ std::string keyName(const PostedKeys& keys, bool turkish)
     case Special::none:
         break;
     }
-    switch (keys.ansiKey) {
-    case 123:
-        return turkish ? "Sol" : "Left";
-    case 124:
-        return turkish ? "Sağ" : "Right";
-    case 125:
-        return turkish ? "Aşağı" : "Down";
-    case 126:
-        return turkish ? "Yukarı" : "Up";
-    case 49:
-        return turkish ? "Boşluk" : "Space";
-    default:
-        break;
+    if (const auto word = languageKeyName(keys.ansiKey, turkish)) {
+        return std::string(*word);
     }
     if (const auto name = linuxKeyName(keys.ansiKey)) {
         return std::string(*name);
@@ -149,6 +138,24 @@ std::optional<std::string_view> linuxKeyName(std::uint16_t ansiKey)
         return "Esc";
     case 117:
         return "Delete";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string_view> languageKeyName(std::uint16_t ansiKey, bool turkish)
+{
+    switch (ansiKey) {
+    case 123:
+        return turkish ? "Sol" : "Left";
+    case 124:
+        return turkish ? "Sağ" : "Right";
+    case 125:
+        return turkish ? "Aşağı" : "Down";
+    case 126:
+        return turkish ? "Yukarı" : "Up";
+    case 49:
+        return turkish ? "Boşluk" : "Space";
     default:
         return std::nullopt;
     }

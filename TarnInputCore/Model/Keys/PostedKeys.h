@@ -43,6 +43,10 @@ std::string_view modifierName(PostedModifier modifier);
 // (↩ ⇥ ⌫ ⎋ ⌦), as Linux keyboards and desktops name them; absent for every other key.
 std::optional<std::string_view> linuxKeyName(std::uint16_t ansiKey);
 
+// "Left", "Right", "Up", "Down" and "Space" in the interface language ("Sol", "Boşluk" in
+// Turkish); absent for every other key.
+std::optional<std::string_view> languageKeyName(std::uint16_t ansiKey, bool turkish);
+
 // "Alt+Left", "Ctrl+W", "Super"; arrows and the space bar are named in the interface language,
 // a key without a name as "Key(60)".
 std::string postedKeysText(const PostedKeys& keys, bool turkish);

@@ -73,16 +73,21 @@ TEST(MacroPresetLibraryTest, CommonKeyOptionsAreIdentifiedByKeyCode)
     EXPECT_EQ(&commonKeyOptions(), &options);
 }
 
-TEST(MacroPresetLibraryTest, ThePickerNamesKeysAsALinuxKeyboardDoes)
+TEST(MacroPresetLibraryTest, ThePickerNamesKeysAsALinuxKeyboardDoesInTheInterfaceLanguage)
 {
-    std::vector<std::string_view> shown;
+    std::vector<std::string> english;
+    std::vector<std::string> turkish;
     for (const auto& option : commonKeyOptions()) {
-        shown.push_back(option.shownLabel());
+        english.push_back(option.shownLabel(false));
+        turkish.push_back(option.shownLabel(true));
     }
-    EXPECT_EQ(shown,
-        (std::vector<std::string_view> {"A", "C", "F", "K", "L", "N", "P", "R", "S", "T", "V", "W", "X", "Z", "3", "4",
-            "5", "Space", "Enter", "Tab", "Esc", "Backspace", "Left (←)", "Right (→)", "Up (↑)", "Down (↓)", "[",
-            "]"}));
+    EXPECT_EQ(english,
+        (std::vector<std::string> {"A", "C", "F", "K", "L", "N", "P", "R", "S", "T", "V", "W", "X", "Z", "3", "4", "5",
+            "Space", "Enter", "Tab", "Esc", "Backspace", "Left (←)", "Right (→)", "Up (↑)", "Down (↓)", "[", "]"}));
+    EXPECT_EQ(turkish,
+        (std::vector<std::string> {"A", "C", "F", "K", "L", "N", "P", "R", "S", "T", "V", "W", "X", "Z", "3", "4", "5",
+            "Boşluk", "Enter", "Tab", "Esc", "Backspace", "Sol (←)", "Sağ (→)", "Yukarı (↑)", "Aşağı (↓)", "[", "]"}));
+    EXPECT_EQ(commonKeyOptions()[17], (KeyCodeOption {49, "Space"})) << "the stored label stays";
 }
 
 } // namespace
