@@ -15,9 +15,6 @@
 // Run: scripts/bench.sh ProfilesScreenBench   (Release build; the program draws offscreen)
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -30,13 +27,11 @@
 #include "Platform/Fake/App/StudioHarness.h"
 #include "TarnInput/App/Studio/MainInputStudioView.h"
 #include "TarnInput/App/StudioApplication.h"
-#include "TarnInput/App/StudioKit.h"
 #include "TarnInput/Screens/Profiles/ProfilesAndMacrosView.h"
 #include "TarnInput/Screens/ScreenOverViewModel.h"
 #include "TarnInput/ViewModel/ScreenModels/ProfilesViewModel.h"
-#include "TarnKit/Feedback/TarnFeedbackService.h"
-#include "TarnKit/Foundation/Logging/TarnAppLogger.h"
 #include "TarnKit/UI/Glass/TarnProductPalette.h"
+#include "bench/ScreenBenchSupport.h"
 
 namespace tarn::input {
 namespace {
@@ -44,36 +39,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kProfiles = 200;
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "ProfilesScreenBench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication app(argc, argv);
-    return app;
-}
-
-// Kilobytes of a line of /proc/self/status ("VmHWM:", "VmRSS:").
-long statusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) {
-            return std::strtol(line.c_str() + field.size(), nullptr, 10);
-        }
-    }
-    return 0;
-}
-
-// Starts a new peak of the resident set from what it is now.
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 InputMacro macro(int index, std::string name, int steps)
 {
@@ -111,42 +76,19 @@ InputSettings settingsWith(int macros, int steps, int profiles, std::size_t name
     return settings;
 }
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QApplication::processEvents();
-    }
-}
-
 void BM_BuildProfilesScreen(benchmark::State& state)
 {
-    application();
+    screenBenchApplication();
     testing::StudioHarness harness;
     harness.waitForEachSave = false;
     harness.writeSettingsFile(settingsWith(static_cast<int>(state.range(0)), 2, kProfiles));
     auto& vm = harness.start();
-    long peakGrowth = 0;
-    long resident = 0;
-    qsizetype widgets = 0;
-    for (auto _ : state) {
-        const long before = statusKilobytes("VmRSS:");
-        resetPeakMemory();
-        std::unique_ptr<QWidget> screen(screenOverViewModel<ProfilesAndMacrosView>(
-            std::make_unique<ProfilesViewModel>(vm, vm, vm, vm), accentColor(TarnProductPalette::deepAbyss)));
-        screen->resize(StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 80);
-        screen->show();
-        settle();
-        state.PauseTiming();
-        peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
-        resident = std::max(resident, statusKilobytes("VmRSS:"));
-        widgets = screen->findChildren<QWidget*>().size();
-        screen.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-    state.counters["peak_MB"] = double(peakGrowth) / 1024.0;
-    state.counters["rss_MB"] = double(resident) / 1024.0;
-    state.counters["widgets"] = double(widgets);
+    measureScreenBuilds(state,
+        [&vm] {
+            return screenOverViewModel<ProfilesAndMacrosView>(
+                std::make_unique<ProfilesViewModel>(vm, vm, vm, vm), accentColor(TarnProductPalette::deepAbyss));
+        },
+        {StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight - 80});
 }
 BENCHMARK(BM_BuildProfilesScreen)->Arg(10)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -169,7 +111,7 @@ enum class SettingsFile { defaults, twoThousandMacros, twentyThousandEmptyMacros
 
 void BM_OpenProfilesTab(benchmark::State& state)
 {
-    application();
+    screenBenchApplication();
     testing::StudioHarness harness;
     harness.waitForEachSave = false;
     switch (static_cast<SettingsFile>(state.range(0))) {
@@ -186,20 +128,16 @@ void BM_OpenProfilesTab(benchmark::State& state)
         break;
     }
     auto& vm = harness.start();
-    // The studio's version sheet reads this log; it is kept out of the user's own.
-    TarnAppLogger logger("TarnInput", std::filesystem::temp_directory_path() / "ProfilesScreenBench-logs",
-        TarnAppLogger::kDefaultMaxFileBytes, TarnAppLogger::kDefaultMaxRotatedFiles, {});
-    TarnFeedbackService feedback({});
-    const StudioKit kit {logger, feedback};
+    const BenchStudioKit bench;
     long peakGrowth = 0;
     long resident = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vm.setSelectedTab(InputStudioTab::hardware);
-        auto view = std::make_unique<MainInputStudioView>(vm, accentColor(TarnProductPalette::deepAbyss), kit);
+        auto view = std::make_unique<MainInputStudioView>(vm, accentColor(TarnProductPalette::deepAbyss), bench.kit);
         view->resize(StudioApplication::kDefaultWidth, StudioApplication::kDefaultHeight);
         view->show();
-        settle();
+        settleEvents();
         KeyStamp stamp;
         view->installEventFilter(&stamp);
         const long before = statusKilobytes("VmRSS:");
@@ -215,7 +153,7 @@ void BM_OpenProfilesTab(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(*stamp.at - clicked).count());
 
         state.PauseTiming();
-        settle();
+        settleEvents();
         peakGrowth = std::max(peakGrowth, statusKilobytes("VmHWM:") - before);
         resident = std::max(resident, statusKilobytes("VmRSS:"));
         view->removeEventFilter(&stamp);

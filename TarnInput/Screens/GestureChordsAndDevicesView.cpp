@@ -11,6 +11,8 @@
 
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
+#include "TarnInput/Screens/Widgets/LazyCardList.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"
@@ -32,6 +34,8 @@ constexpr double kSmallestThreshold = 24;
 constexpr double kLargestThreshold = 110;
 // Whole points: the value text shows no fraction, so none is stored.
 constexpr double kThresholdStep = 1;
+// About what a device row measures at the studio's text sizes.
+constexpr int kEstimatedDeviceRowHeight = 58;
 
 struct TriggerEntry {
     MouseButtonKind button;
@@ -73,6 +77,45 @@ int triggerIndex(MouseButtonKind button)
         [button](const TriggerEntry& entry) { return entry.button == button; });
     return static_cast<int>(found - kTriggerEntries.begin());
 }
+
+// One connected device: its category symbol, brand and product, and connection line. Shown anew
+// in place when its device changes; the device's texts are cut to a bounded prefix and elided
+// where they are drawn.
+class DeviceRow : public RoundedPlate {
+public:
+    explicit DeviceRow(const QColor& accent)
+        : RoundedPlate(10, TarnGlassTokens::surface2())
+        , m_symbol(new SymbolLabel({}, TarnTextStyles::font(TarnTextStyle::body), accent))
+        , m_name(makeElidedLabel(
+              TarnTextStyles::size(TarnTextStyle::body), QFont::DemiBold, TarnGlassTokens::textPrimary()))
+        , m_detail(makeElidedLabel(TarnTextStyles::size(TarnTextStyle::subheadline), QFont::Normal,
+              TarnGlassTokens::textSecondary(), TarnFontDesign::monospaced))
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(10, 10, 10, 10);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        m_name->setObjectName("deviceName");
+        m_detail->setObjectName("deviceDetail");
+        texts->addWidget(m_name);
+        texts->addWidget(m_detail);
+        layout->addWidget(m_symbol);
+        layout->addLayout(texts, 1);
+    }
+
+    void showDevice(const ConnectedPointerDevice& device)
+    {
+        setObjectName(QString::fromStdString("device:" + device.id));
+        m_symbol->setSymbol(std::string(symbolName(device.category)));
+        m_name->setFullText(boundedText(device.brandName + " — " + device.productName));
+        m_detail->setFullText(GestureChordsAndDevicesView::deviceDetailText(device));
+    }
+
+private:
+    SymbolLabel* m_symbol;
+    ElidedLabel* m_name;
+    ElidedLabel* m_detail;
+};
 
 void setEntry(QComboBox* picker, int index, const QString& label)
 {
@@ -182,10 +225,18 @@ QWidget* GestureChordsAndDevicesView::buildDeviceCard()
     m_emptyDevices = makeTextLabel(TarnTextStyle::callout, QFont::Normal, TarnGlassTokens::textMuted(), true);
     m_emptyDevices->setObjectName("emptyDevices");
     column->addWidget(m_emptyDevices);
-    m_deviceRows = new QVBoxLayout;
-    m_deviceRows->setContentsMargins(0, 0, 0, 0);
-    m_deviceRows->setSpacing(12);
-    column->addLayout(m_deviceRows);
+    // Rows are built only near the page's view: a machine may list thousands of devices.
+    m_deviceRows = new LazyCardList(
+        {[this](std::size_t index) -> QWidget* {
+             auto* row = new DeviceRow(m_accent);
+             row->showDevice(m_shownDevices[index]);
+             return row;
+         },
+            [this](QWidget& row, std::size_t index) { static_cast<DeviceRow&>(row).showDevice(m_shownDevices[index]); },
+            [this](std::size_t index) { return m_shownDevices[index].id; }},
+        12, kEstimatedDeviceRowHeight);
+    m_deviceRows->setObjectName("deviceRows");
+    column->addWidget(m_deviceRows);
     return card;
 }
 
@@ -263,32 +314,10 @@ void GestureChordsAndDevicesView::syncSettings()
 
 void GestureChordsAndDevicesView::syncDevices()
 {
-    discardWidgets(m_deviceRows);
-    const auto& devices = m_viewModel.connectedDevices();
-    for (const auto& device : devices) {
-        auto* row = new RoundedPlate(10, TarnGlassTokens::surface2());
-        row->setObjectName(QString::fromStdString("device:" + device.id));
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(10, 10, 10, 10);
-        auto* symbol = new SymbolLabel(
-            std::string(symbolName(device.category)), TarnTextStyles::font(TarnTextStyle::body), m_accent);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        auto* name = makeTextLabel(TarnTextStyle::body, QFont::DemiBold, TarnGlassTokens::textPrimary(), false);
-        name->setObjectName("deviceName");
-        name->setText(QString::fromStdString(device.brandName + " — " + device.productName));
-        auto* detail = makeTextLabel(TarnTextStyle::subheadline, QFont::Normal, TarnGlassTokens::textSecondary(), false,
-            TarnFontDesign::monospaced);
-        detail->setObjectName("deviceDetail");
-        detail->setText(deviceDetailText(device));
-        texts->addWidget(name);
-        texts->addWidget(detail);
-        layout->addWidget(symbol);
-        layout->addLayout(texts);
-        layout->addStretch(1);
-        m_deviceRows->addWidget(row);
-    }
-    m_emptyDevices->setVisible(devices.empty());
+    // The list's own copy: its rows never read a list that a notice has rebuilt under them.
+    m_shownDevices = m_viewModel.connectedDevices();
+    m_deviceRows->setCount(m_shownDevices.size());
+    m_emptyDevices->setVisible(m_shownDevices.empty());
 }
 
 QString GestureChordsAndDevicesView::thresholdText(double points)
@@ -298,11 +327,11 @@ QString GestureChordsAndDevicesView::thresholdText(double points)
 
 QString GestureChordsAndDevicesView::deviceDetailText(const ConnectedPointerDevice& device)
 {
-    std::string detail = device.connectionBadge() + " · " + device.vendorProductHex();
+    QString detail = boundedText(device.connectionBadge()) + QString::fromStdString(" · " + device.vendorProductHex());
     if (device.batteryPercent) {
-        detail += fmt::format(" · 🔋 {}%", *device.batteryPercent);
+        detail += QString::fromStdString(fmt::format(" · 🔋 {}%", *device.batteryPercent));
     }
-    return QString::fromStdString(detail);
+    return detail;
 }
 
 } // namespace tarn::input

@@ -3,10 +3,12 @@
 // The studio's Gestures tab: the hold-button drag gestures (switch, trigger button, the action of
 // each direction, the dead zone) and the list of connected pointing devices with a silent rescan.
 // Widgets are built once and show the view model's values, updated in place on each change; only
-// the user's actions write.
+// the user's actions write. Device rows are built only near the page's view, so any number of
+// devices opens at once.
 // The view model must outlive it; build it on the main thread.
 
 #include <array>
+#include <vector>
 
 #include <QColor>
 
@@ -15,7 +17,6 @@
 
 class QComboBox;
 class QLabel;
-class QVBoxLayout;
 
 namespace tarn {
 class TarnCardHeader;
@@ -26,6 +27,7 @@ namespace tarn::input {
 
 class ContinuousSlider;
 class ButtonsViewModel;
+class LazyCardList;
 class SwitchToggle;
 class SymbolLabel;
 
@@ -65,7 +67,8 @@ private:
     TarnCardHeader* m_deviceTitle = nullptr;
     TarnGlassButton* m_rescan = nullptr;
     QLabel* m_emptyDevices = nullptr;
-    QVBoxLayout* m_deviceRows = nullptr;
+    LazyCardList* m_deviceRows = nullptr;
+    std::vector<ConnectedPointerDevice> m_shownDevices;
 };
 
 } // namespace tarn::input

@@ -1,5 +1,7 @@
 #include "TarnInput/Screens/MouseButtonsView.h"
 
+#include <functional>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
 #include "TarnInput/Screens/Controls/SymbolButton.h"
 #include "TarnInput/Screens/Profiles/NewRuleFormState.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
+#include "TarnInput/Screens/Widgets/LazyCardList.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/Screens/Widgets/SymbolLabel.h"
@@ -25,6 +29,9 @@
 namespace tarn::input {
 
 namespace {
+
+// About what a rule row measures at the studio's text sizes.
+constexpr int kEstimatedRuleRowHeight = 56;
 
 template <std::size_t N, typename Value> int indexOf(const std::array<Value, N>& values, Value value)
 {
@@ -44,6 +51,71 @@ void labelEntries(QComboBox* picker, const std::array<Value, N>& values, TarnLan
         }
     }
 }
+
+// One per-application rule: its switch, the application's name and id, and button → action with
+// the trash. Shown anew in place when the rules change; its controls act on the rule it shows at
+// the moment of the click. Names are cut to a bounded prefix and elided where they are drawn.
+class RuleRow : public RoundedPlate {
+public:
+    using Operation = std::function<void(AppButtonRule rule)>;
+
+    RuleRow(const QColor& accent, Operation toggle, Operation remove)
+        : RoundedPlate(10, TarnGlassTokens::surface2())
+        , m_toggle(new SwitchToggle)
+        , m_name(makeElidedLabel(
+              TarnTextStyles::size(TarnTextStyle::body), QFont::DemiBold, TarnGlassTokens::textPrimary()))
+        , m_bundle(makeElidedLabel(10.5, QFont::Normal, TarnGlassTokens::textMuted(), TarnFontDesign::monospaced))
+        , m_button(makeTextLabel(11.5, QFont::Normal, TarnGlassTokens::textSecondary(), false))
+        , m_action(makeTextLabel(11.5, QFont::DemiBold, accent, false))
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->setSpacing(10);
+        m_toggle->setObjectName("ruleEnabled");
+        m_toggle->setControlSize(SwitchToggle::Size::small);
+        m_toggle->setAccent(accent);
+        // The stored flag is inverted whatever the switch shows; the row is shown again from it.
+        // Each operation rebuilds the list this row shows: it is handed a copy of the rule.
+        QObject::connect(
+            m_toggle, &QAbstractButton::clicked, this, [this, toggle = std::move(toggle)] { toggle(m_rule); });
+        auto* names = new QVBoxLayout;
+        names->setSpacing(2);
+        names->addWidget(m_name);
+        names->addWidget(m_bundle);
+        m_button->setObjectName("ruleButtonLabel");
+        auto* arrow = new SymbolLabel("arrow.right", TarnTextStyles::font(TarnTextStyle::caption), accent);
+        m_action->setObjectName("ruleActionLabel");
+        auto* trash = new SymbolButton("trash", TarnGlassTokens::danger(), 15);
+        trash->setObjectName("removeRule");
+        QObject::connect(
+            trash, &QAbstractButton::clicked, this, [this, remove = std::move(remove)] { remove(m_rule); });
+        layout->addWidget(m_toggle);
+        layout->addLayout(names, 1);
+        layout->addWidget(m_button);
+        layout->addWidget(arrow);
+        layout->addWidget(m_action);
+        layout->addWidget(trash);
+    }
+
+    void showRule(const AppButtonRule& rule, TarnLanguage language)
+    {
+        m_rule = rule;
+        setObjectName(QString::fromStdString("rule:" + rule.id.toString()));
+        m_toggle->setChecked(rule.isEnabled);
+        m_name->setFullText(boundedText(rule.appDisplayName));
+        m_bundle->setFullText(boundedText(rule.bundleIdentifier));
+        m_button->setText(tarnQText(labelEN(rule.button), labelTR(rule.button), language));
+        m_action->setText(tarnQText(labelEN(rule.action), labelTR(rule.action), language));
+    }
+
+private:
+    AppButtonRule m_rule;
+    SwitchToggle* m_toggle;
+    ElidedLabel* m_name;
+    ElidedLabel* m_bundle;
+    QLabel* m_button;
+    QLabel* m_action;
+};
 
 } // namespace
 
@@ -152,10 +224,22 @@ QWidget* MouseButtonsView::buildRulesCard()
     m_emptyRules->setObjectName("emptyRules");
     m_emptyRules->setContentsMargins(0, 6, 0, 6);
     column->addWidget(m_emptyRules);
-    m_ruleRows = new QVBoxLayout;
-    m_ruleRows->setContentsMargins(0, 0, 0, 0);
-    m_ruleRows->setSpacing(12);
-    column->addLayout(m_ruleRows);
+    // Rows are built only near the page's view: a settings file may hold any number of rules.
+    m_ruleRows
+        = new LazyCardList({[this](std::size_t index) -> QWidget* {
+                                auto* row = new RuleRow(
+                                    m_accent, [this](AppButtonRule rule) { m_viewModel.toggleRule(std::move(rule)); },
+                                    [this](AppButtonRule rule) { m_viewModel.removeRule(std::move(rule)); });
+                                row->showRule(m_shownRules[index], m_viewModel.language());
+                                return row;
+                            },
+                               [this](QWidget& row, std::size_t index) {
+                                   static_cast<RuleRow&>(row).showRule(m_shownRules[index], m_viewModel.language());
+                               },
+                               [this](std::size_t index) { return m_shownRules[index].id.toString(); }},
+            12, kEstimatedRuleRowHeight);
+    m_ruleRows->setObjectName("ruleRows");
+    column->addWidget(m_ruleRows);
     return card;
 }
 
@@ -218,52 +302,9 @@ void MouseButtonsView::syncForm()
 
 void MouseButtonsView::syncRules()
 {
-    const auto language = m_viewModel.language();
+    // The list's own copy: its rows never read a list that a change has rebuilt under them.
     m_shownRules = m_viewModel.settings().appOverrides;
-    // A row's own switch or trash may have caused this; rows go once control is back.
-    discardWidgets(m_ruleRows);
-    for (const auto& rule : m_shownRules) {
-        auto* row = new RoundedPlate(10, TarnGlassTokens::surface2());
-        row->setObjectName(QString::fromStdString("rule:" + rule.id.toString()));
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(10, 10, 10, 10);
-        layout->setSpacing(10);
-        auto* toggle = new SwitchToggle;
-        toggle->setObjectName("ruleEnabled");
-        toggle->setControlSize(SwitchToggle::Size::small);
-        toggle->setAccent(m_accent);
-        toggle->setChecked(rule.isEnabled);
-        // The stored flag is inverted whatever the switch shows; the row is redrawn from it.
-        connect(toggle, &QAbstractButton::clicked, this, [this, rule] { m_viewModel.toggleRule(rule); });
-        auto* names = new QVBoxLayout;
-        names->setSpacing(2);
-        auto* name = makeTextLabel(TarnTextStyle::body, QFont::DemiBold, TarnGlassTokens::textPrimary(), false);
-        name->setText(QString::fromStdString(rule.appDisplayName));
-        name->setMinimumWidth(1);
-        auto* bundle
-            = makeTextLabel(10.5, QFont::Normal, TarnGlassTokens::textMuted(), false, TarnFontDesign::monospaced);
-        bundle->setText(QString::fromStdString(rule.bundleIdentifier));
-        bundle->setMinimumWidth(1);
-        names->addWidget(name);
-        names->addWidget(bundle);
-        auto* button = makeTextLabel(11.5, QFont::Normal, TarnGlassTokens::textSecondary(), false);
-        button->setObjectName("ruleButtonLabel");
-        button->setText(tarnQText(labelEN(rule.button), labelTR(rule.button), language));
-        auto* arrow = new SymbolLabel("arrow.right", TarnTextStyles::font(TarnTextStyle::caption), m_accent);
-        auto* action = makeTextLabel(11.5, QFont::DemiBold, m_accent, false);
-        action->setObjectName("ruleActionLabel");
-        action->setText(tarnQText(labelEN(rule.action), labelTR(rule.action), language));
-        auto* trash = new SymbolButton("trash", TarnGlassTokens::danger(), 15);
-        trash->setObjectName("removeRule");
-        connect(trash, &QAbstractButton::clicked, this, [this, rule] { m_viewModel.removeRule(rule); });
-        layout->addWidget(toggle);
-        layout->addLayout(names, 1);
-        layout->addWidget(button);
-        layout->addWidget(arrow);
-        layout->addWidget(action);
-        layout->addWidget(trash);
-        m_ruleRows->addWidget(row);
-    }
+    m_ruleRows->setCount(m_shownRules.size());
     m_emptyRules->setVisible(m_shownRules.empty());
 }
 

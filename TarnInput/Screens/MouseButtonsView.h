@@ -3,6 +3,7 @@
 // The studio's Buttons tab: the global actions of the middle and side buttons with the remapping
 // switch, and the per-application rules with their add-rule form. Widgets are built once and
 // show the view model's settings, updated in place on each change; only the user's actions write.
+// Rule rows are built only near the page's view, so any number of rules opens at once.
 // The view model must outlive it; build it on the main thread.
 
 #include <array>
@@ -15,7 +16,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QVBoxLayout;
 
 namespace tarn {
 class TarnCardHeader;
@@ -25,6 +25,7 @@ class TarnPrimaryButton;
 namespace tarn::input {
 
 class ButtonsViewModel;
+class LazyCardList;
 class NewRuleFormState;
 class RunningAppsMenuButton;
 class SwitchToggle;
@@ -63,7 +64,7 @@ private:
     QComboBox* m_formAction = nullptr;
     TarnPrimaryButton* m_addRule = nullptr;
     QLabel* m_emptyRules = nullptr;
-    QVBoxLayout* m_ruleRows = nullptr;
+    LazyCardList* m_ruleRows = nullptr;
     std::vector<AppButtonRule> m_shownRules;
 };
 

@@ -1,6 +1,9 @@
 #include "TarnInput/Screens/ScrollEngineView.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -13,7 +16,8 @@
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/Controls/RunningAppsMenuButton.h"
 #include "TarnInput/Screens/Controls/SymbolButton.h"
-#include "TarnInput/Screens/Widgets/AdaptiveGridLayout.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
+#include "TarnInput/Screens/Widgets/LazyCardGrid.h"
 #include "TarnInput/Screens/Widgets/RoundedPlate.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/ViewModel/ScreenModels/ScrollViewModel.h"
@@ -33,6 +37,39 @@ constexpr double kShortestGlide = 0.1;
 constexpr double kLongestGlide = 0.45;
 // Whole percents, as the value text shows them.
 constexpr double kGlideStep = 0.01;
+// About what a row of chips measures at the studio's text sizes.
+constexpr int kEstimatedChipRowHeight = 30;
+
+// One excluded application's identifier on a capsule, with the button that removes it. Shown anew
+// in place; the identifier is cut to a bounded prefix and elided where it is drawn.
+class ExclusionChip : public RoundedPlate {
+public:
+    explicit ExclusionChip(std::function<void(std::string bundleID)> remove)
+        : RoundedPlate(100, TarnGlassTokens::surface2())
+        , m_label(makeElidedLabel(11.5, QFont::Normal, TarnGlassTokens::textPrimary(), TarnFontDesign::monospaced))
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 6, 10, 6);
+        auto* close = new SymbolButton("xmark.circle.fill", TarnGlassTokens::textMuted(), 14);
+        close->setObjectName("removeExclusion");
+        // The removal rebuilds the list this chip shows: it is handed a copy.
+        QObject::connect(close, &QAbstractButton::clicked, this,
+            [this, remove = std::move(remove)] { remove(std::string(m_bundleID)); });
+        row->addWidget(m_label, 1);
+        row->addWidget(close);
+    }
+
+    void showBundleID(const std::string& bundleID)
+    {
+        m_bundleID = bundleID;
+        setObjectName(QString::fromStdString("exclusion:" + bundleID));
+        m_label->setFullText(boundedText(bundleID));
+    }
+
+private:
+    ElidedLabel* m_label;
+    std::string m_bundleID;
+};
 
 } // namespace
 
@@ -131,9 +168,23 @@ QWidget* ScrollEngineView::buildExclusionsCard()
     m_exclusionsTitle->addTrailing(m_excludeMenu);
     column->addWidget(m_exclusionsTitle);
 
-    m_chipGrid = new QWidget;
+    // Chips are built only near the page's view: a settings file may exclude any number of them.
+    const auto remove = [this](std::string bundleID) { m_viewModel.removeExclusion(std::move(bundleID)); };
+    m_chipGrid = new LazyCardGrid({[this, remove](std::size_t index) -> QWidget* {
+                                       auto* chip = new ExclusionChip(remove);
+                                       chip->showBundleID(m_chips[index]);
+                                       return chip;
+                                   },
+                                      [this](QWidget& chip, std::size_t index) {
+                                          static_cast<ExclusionChip&>(chip).showBundleID(m_chips[index]);
+                                      },
+                                      [this](std::size_t index) { return m_chips[index]; }},
+        {.minimumColumnWidth = 220,
+            .columnSpacing = 8,
+            .rowSpacing = 8,
+            .estimatedRowHeight = kEstimatedChipRowHeight});
     m_chipGrid->setObjectName("exclusionChips");
-    m_chipLayout = new AdaptiveGridLayout(220, 8, 8, m_chipGrid);
+    m_chipGrid->setVisible(false);
     column->addWidget(m_chipGrid);
     return card;
 }
@@ -243,34 +294,20 @@ void ScrollEngineView::syncSettings()
 void ScrollEngineView::syncExclusions()
 {
     const auto& excluded = m_viewModel.settings().smoothScrollExcludedBundles;
-    if (excluded == m_shownExclusions && m_chipLayout->count() > 0) {
+    if (excluded == m_shownExclusions) {
         return;
     }
     m_shownExclusions = excluded;
-    discardWidgets(m_chipLayout);
-    std::vector<std::string> keys;
-    for (const auto& bundleID : excluded) {
-        // Equal entries share one chip; closing it removes them all.
-        if (std::find(keys.begin(), keys.end(), bundleID) != keys.end()) {
-            continue;
+    // Equal entries share one chip; closing it removes them all.
+    m_chips.clear();
+    std::unordered_set<std::string_view> listed;
+    for (const auto& bundleID : m_shownExclusions) {
+        if (listed.insert(bundleID).second) {
+            m_chips.push_back(bundleID);
         }
-        keys.push_back(bundleID);
-        auto* chip = new RoundedPlate(100, TarnGlassTokens::surface2());
-        chip->setObjectName(QString::fromStdString("exclusion:" + bundleID));
-        auto* row = new QHBoxLayout(chip);
-        row->setContentsMargins(10, 6, 10, 6);
-        auto* label
-            = makeTextLabel(11.5, QFont::Normal, TarnGlassTokens::textPrimary(), false, TarnFontDesign::monospaced);
-        label->setText(QString::fromStdString(bundleID));
-        label->setMinimumWidth(1);
-        auto* close = new SymbolButton("xmark.circle.fill", TarnGlassTokens::textMuted(), 14);
-        close->setObjectName("removeExclusion");
-        connect(close, &QAbstractButton::clicked, this, [this, bundleID] { m_viewModel.removeExclusion(bundleID); });
-        row->addWidget(label, 1);
-        row->addWidget(close);
-        m_chipLayout->addWidget(chip);
     }
-    m_chipGrid->setVisible(!keys.empty());
+    m_chipGrid->setCount(m_chips.size());
+    m_chipGrid->setVisible(!m_chips.empty());
 }
 
 QString ScrollEngineView::speedText(double multiplier)

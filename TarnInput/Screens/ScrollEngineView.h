@@ -3,7 +3,8 @@
 // The studio's Scroll tab: wheel and trackpad direction, Shift+wheel and Option+wheel, smooth
 // scrolling with its speed and glide, the applications excluded from smoothing, and a sandbox to
 // scroll in. Widgets are built once and show the view model's settings, updated in place on each
-// change; only the user's actions write.
+// change; only the user's actions write. Exclusion chips are built only near the page's view, so
+// any number of them opens at once.
 // The view model must outlive it; build it on the main thread.
 
 #include <string>
@@ -23,8 +24,8 @@ class TarnCardHeader;
 
 namespace tarn::input {
 
-class AdaptiveGridLayout;
 class ContinuousSlider;
+class LazyCardGrid;
 class ScrollViewModel;
 class RunningAppsMenuButton;
 
@@ -72,9 +73,10 @@ private:
 
     TarnCardHeader* m_exclusionsTitle = nullptr;
     RunningAppsMenuButton* m_excludeMenu = nullptr;
-    QWidget* m_chipGrid = nullptr;
-    AdaptiveGridLayout* m_chipLayout = nullptr;
+    LazyCardGrid* m_chipGrid = nullptr;
+    // The stored list as last shown, and its distinct entries, one chip each.
     std::vector<std::string> m_shownExclusions;
+    std::vector<std::string> m_chips;
 
     QLabel* m_sandboxTitle = nullptr;
     std::vector<QLabel*> m_sandboxTexts;

@@ -129,6 +129,21 @@ void StudioHarness::addDevice(const std::string& product, std::int64_t vendorID,
     devices.addDevice(device);
 }
 
+void StudioHarness::addMice(std::size_t count)
+{
+    for (std::size_t index = 0; index < count; ++index) {
+        addDevice(fmt::format("Mouse {:05}", index), 0x046D);
+    }
+}
+
+void StudioHarness::setBattery(const std::string& product, std::int64_t percent)
+{
+    HIDBatteryProperties battery;
+    battery.batteryPercent = percent;
+    battery.product = product;
+    devices.setBatteries({battery});
+}
+
 std::vector<std::string> StudioHarness::logLines() const
 {
     std::vector<std::string> lines;

@@ -80,6 +80,10 @@ public:
 
     // A USB mouse (or a built-in touchpad) the device source reports from now on.
     void addDevice(const std::string& product, std::int64_t vendorID, bool builtIn = false);
+    // `count` USB mice, each of its own name, as a machine with a crowded hub reports them.
+    void addMice(std::size_t count);
+    // The device named `product` reports `percent` of battery from now on.
+    void setBattery(const std::string& product, std::int64_t percent);
 
     // Moves the pointer by `dx` pixels in `steps` reports 10 ms apart, then runs the posted tasks.
     void slidePointer(double dx, int steps);

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "TarnInput/App/StudioApplication.h"
 #include "TarnInput/App/tests/AppTestSupport.h"
 #include "TarnInput/Overlays/tests/OverlayFakes.h"
+#include "TarnInput/Screens/Hardware/MouseDeviceHardwareCard.h"
 #include "TarnInput/ViewModel/InputStudioViewModel.h"
 #include "TarnKit/UI/Buttons/TarnFeedbackButton.h"
 #include "TarnKit/UI/Chrome/TarnWindowButtons.h"
@@ -100,6 +103,24 @@ TEST_F(StudioStartUpTest, QuitStopsTheEngineAndTheEndReleasesEverything)
     startUp.reset();
     EXPECT_FALSE(harness.engine.tap.exists());
     EXPECT_TRUE(harness.hotkeys.registrations().empty()) << "the hotkey goes with the view model";
+}
+
+// A machine may list thousands of pointing devices: the studio window opens on the Hardware tab
+// as quickly as with a few, with the cards in view and no card for every device.
+TEST_F(StudioStartUpTest, TheWindowOpensWithThousandsOfDevicesWithoutACardForEach)
+{
+    harness.addMice(2000);
+    QElapsedTimer timer;
+    timer.start();
+    StudioStartUp startUp(platform(), [] {});
+    startUp.studio().openStudio();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(startUp.studio().studioWindow()));
+    // Generous for a loaded machine of two cores; a card for each device took seconds.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(startUp.viewModel().connectedDevices().size(), 2000U);
+    const auto cards = startUp.studio().studioWindow()->findChildren<MouseDeviceHardwareCard*>();
+    EXPECT_FALSE(cards.isEmpty());
+    EXPECT_LE(cards.size(), 20);
 }
 
 } // namespace

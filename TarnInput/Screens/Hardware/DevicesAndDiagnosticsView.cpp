@@ -12,7 +12,7 @@
 #include "TarnInput/Screens/Hardware/DPICalibrationLabCard.h"
 #include "TarnInput/Screens/Hardware/MouseDeviceHardwareCard.h"
 #include "TarnInput/Screens/Hardware/PollingRateChart.h"
-#include "TarnInput/Screens/Widgets/AdaptiveGridLayout.h"
+#include "TarnInput/Screens/Widgets/LazyCardGrid.h"
 #include "TarnInput/Screens/Widgets/MetricTile.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnInput/ViewModel/ScreenModels/HardwareViewModel.h"
@@ -32,6 +32,8 @@ constexpr double kSmallestThresholdMs = 20;
 constexpr double kLargestThresholdMs = 90;
 // Whole milliseconds, as the value text shows them.
 constexpr double kThresholdStepMs = 1;
+// About what a device card measures at the studio's text sizes.
+constexpr int kEstimatedCardHeight = 180;
 
 TarnCardHeader* cardHeader(std::string symbol, double size = 14.5, int spacing = -1)
 {
@@ -102,9 +104,17 @@ QWidget* DevicesAndDiagnosticsView::buildInventoryCard()
     m_emptyInventory = makeTextLabel(12.5, QFont::Normal, TarnGlassTokens::textSecondary(), true);
     m_emptyInventory->setObjectName("emptyInventory");
     column->addWidget(m_emptyInventory);
-    m_deviceGrid = new QWidget;
+    // Cards are built only near the page's view: a machine may list thousands of devices.
+    m_deviceGrid = new LazyCardGrid(
+        {[this](std::size_t index) -> QWidget* {
+             return new MouseDeviceHardwareCard(m_shownDevices[index], m_viewModel.language(), m_accent);
+         },
+            [this](QWidget& card, std::size_t index) {
+                static_cast<MouseDeviceHardwareCard&>(card).showDevice(m_shownDevices[index], m_viewModel.language());
+            },
+            [this](std::size_t index) { return m_shownDevices[index].id; }},
+        {.minimumColumnWidth = 420, .columnSpacing = 14, .rowSpacing = 14, .estimatedRowHeight = kEstimatedCardHeight});
     m_deviceGrid->setObjectName("deviceGrid");
-    m_deviceLayout = new AdaptiveGridLayout(420, 14, 14, m_deviceGrid);
     column->addWidget(m_deviceGrid);
     return card;
 }
@@ -250,19 +260,14 @@ void DevicesAndDiagnosticsView::syncTexts()
 
 void DevicesAndDiagnosticsView::syncDevices()
 {
-    const auto& devices = m_viewModel.connectedDevices();
+    // The grid's own copy: its cards never read a list that a notice has rebuilt under them.
+    m_shownDevices = m_viewModel.connectedDevices();
     m_inventoryTitle->setTitle(tarnQText("Connected Mice & Trackpad Hardware (",
                                    "Bağlı Fare & Trackpad Donanım Kimliği (", m_viewModel.language())
-        + QString::number(devices.size()) + ")");
-    while (auto* item = m_deviceLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const auto& device : devices) {
-        m_deviceLayout->addWidget(new MouseDeviceHardwareCard(device, m_viewModel.language(), m_accent));
-    }
-    m_emptyInventory->setVisible(devices.empty());
-    m_deviceGrid->setVisible(!devices.empty());
+        + QString::number(m_shownDevices.size()) + ")");
+    m_deviceGrid->setCount(m_shownDevices.size());
+    m_emptyInventory->setVisible(m_shownDevices.empty());
+    m_deviceGrid->setVisible(!m_shownDevices.empty());
 }
 
 void DevicesAndDiagnosticsView::syncTelemetry()

@@ -4,14 +4,17 @@
 // rescan), the live polling rate with its chart, the double-click guard, the DPI calibration lab
 // and the two system-wide pointer switches. It keeps no state: its widgets are built once and
 // show the view model's published values, updated in place on each change signal. Controls
-// write only when the user acts on them.
+// write only when the user acts on them. Device cards are built only near the page's view, so
+// any number of devices opens at once.
 // The view model must outlive it; build it on the main thread.
 
 #include <optional>
+#include <vector>
 
 #include <QColor>
 
 #include "TarnInput/Screens/Widgets/ScreenPage.h"
+#include "TarnInputCore/Model/Pointer/ConnectedPointerDevice.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,10 +27,10 @@ class TarnPrimaryButton;
 
 namespace tarn::input {
 
-class AdaptiveGridLayout;
 class ContinuousSlider;
 class DPICalibrationLabCard;
 class HardwareViewModel;
+class LazyCardGrid;
 class MetricTile;
 class PollingRateChart;
 class SwitchToggle;
@@ -60,8 +63,8 @@ private:
     TarnGlassButton* m_copyReport = nullptr;
     TarnPrimaryButton* m_rescan = nullptr;
     QLabel* m_emptyInventory = nullptr;
-    QWidget* m_deviceGrid = nullptr;
-    AdaptiveGridLayout* m_deviceLayout = nullptr;
+    LazyCardGrid* m_deviceGrid = nullptr;
+    std::vector<ConnectedPointerDevice> m_shownDevices;
 
     TarnCardHeader* m_pollingTitle = nullptr;
     TarnGlassButton* m_resetPolling = nullptr;

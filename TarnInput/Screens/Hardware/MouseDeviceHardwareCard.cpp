@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "TarnInput/Screens/Controls/CapsuleChip.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
-#include "TarnKit/Foundation/Text/UnicodeText.h"
 #include "TarnKit/UI/Glass/TarnContinuousShape.h"
 #include "TarnKit/UI/Glass/TarnGlassTokens.h"
 #include "TarnKit/UI/Text/TarnBidiText.h"
@@ -19,7 +19,7 @@ namespace tarn::input {
 
 namespace {
 
-constexpr std::size_t kShownSerialLength = 12;
+constexpr int kShownSerialLength = 12;
 constexpr std::int64_t kLowBatteryPercent = 20;
 const QString kMissing = QStringLiteral("—");
 
@@ -49,14 +49,21 @@ QString optionalNumber(const std::optional<std::int64_t>& value, const char* suf
     return value ? QString::fromStdString(fmt::format("{}{}", *value, suffix)) : kMissing;
 }
 
+} // namespace
+
 // The category symbol on a tinted square, in the accent.
-class CategoryTile : public QWidget {
+class MouseDeviceHardwareCard::CategoryTile : public QWidget {
 public:
-    CategoryTile(std::string symbol, QColor accent)
-        : m_symbol(std::move(symbol))
-        , m_accent(accent)
+    explicit CategoryTile(QColor accent)
+        : m_accent(accent)
     {
         setFixedSize(42, 42);
+    }
+
+    void setSymbol(std::string symbol)
+    {
+        m_symbol = std::move(symbol);
+        update();
     }
 
 protected:
@@ -75,15 +82,21 @@ private:
 };
 
 // The battery symbol (green, or amber at 20 % and below) and the percent on a capsule.
-class BatteryChip : public QWidget {
+class MouseDeviceHardwareCard::BatteryChip : public QWidget {
 public:
-    explicit BatteryChip(std::int64_t percent)
-        : m_percent(percent)
-        , m_text(batteryTextFor(percent))
-        , m_font(TarnTextStyles::font(TarnTextStyle::callout, QFont::Bold, TarnFontDesign::monospaced))
+    BatteryChip()
+        : m_font(TarnTextStyles::font(TarnTextStyle::callout, QFont::Bold, TarnFontDesign::monospaced))
     {
         setObjectName("batteryChip");
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    void setPercent(std::int64_t percent)
+    {
+        m_percent = percent;
+        m_text = batteryTextFor(percent);
+        updateGeometry();
+        update();
     }
 
     QSize sizeHint() const override
@@ -110,30 +123,33 @@ protected:
     }
 
 private:
-    std::int64_t m_percent;
+    std::int64_t m_percent = 0;
     QString m_text;
     QFont m_font;
 };
 
 // One labelled fact on a dark rounded plate.
-class SpecBadge : public QWidget {
+class MouseDeviceHardwareCard::SpecBadge : public QWidget {
 public:
-    SpecBadge(const QString& label, const QString& value)
+    SpecBadge()
+        : m_label(makeTextLabel(9.5, QFont::DemiBold, TarnGlassTokens::textMuted(), false))
+        , m_value(makeElidedLabel(TarnTextStyles::size(TarnTextStyle::subheadline), QFont::DemiBold,
+              TarnGlassTokens::textPrimary(), TarnFontDesign::monospaced))
     {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(8, 6, 8, 6);
         column->setSpacing(2);
-        auto* title = makeTextLabel(9.5, QFont::DemiBold, TarnGlassTokens::textMuted(), false);
-        title->setText(label);
-        auto* shown = makeTextLabel(TarnTextStyle::subheadline, QFont::DemiBold, TarnGlassTokens::textPrimary(), false,
-            TarnFontDesign::monospaced);
-        shown->setObjectName("specValue");
-        shown->setText(TarnTextStyles::oneLine(value));
+        m_value->setObjectName("specValue");
         // A long value is cut by the cell rather than widening the grid.
-        title->setMinimumWidth(1);
-        shown->setMinimumWidth(1);
-        column->addWidget(title);
-        column->addWidget(shown);
+        m_label->setMinimumWidth(1);
+        column->addWidget(m_label);
+        column->addWidget(m_value);
+    }
+
+    void showFact(const QString& label, const QString& value)
+    {
+        m_label->setText(label);
+        m_value->setFullText(value);
     }
 
 protected:
@@ -144,21 +160,21 @@ protected:
         TarnContinuousShape::paintRoundedRect(
             painter, QRectF(rect()), 7, QColor::fromRgbF(0, 0, 0, 0.2F), Qt::transparent);
     }
-};
 
-} // namespace
+private:
+    QLabel* m_label;
+    ElidedLabel* m_value;
+};
 
 MouseDeviceHardwareCard::MouseDeviceHardwareCard(
     const ConnectedPointerDevice& device, TarnLanguage language, QColor accent, QWidget* parent)
     : QWidget(parent)
-    , m_device(device)
     , m_accent(accent)
 {
-    setObjectName(QString::fromStdString("deviceCard:" + device.id));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(12);
-    column->addWidget(buildHeader(language));
+    column->addWidget(buildHeader());
     auto* divider = new QWidget;
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
@@ -166,64 +182,83 @@ MouseDeviceHardwareCard::MouseDeviceHardwareCard(
     palette.setColor(QPalette::Window, TarnGlassTokens::borderSubtle());
     divider->setPalette(palette);
     column->addWidget(divider);
-    column->addWidget(buildSpecGrid(language));
+    column->addWidget(buildSpecGrid());
+    showDevice(device, language);
 }
 
-QWidget* MouseDeviceHardwareCard::buildHeader(TarnLanguage language)
+void MouseDeviceHardwareCard::showDevice(const ConnectedPointerDevice& device, TarnLanguage language)
+{
+    m_device = device;
+    setObjectName(QString::fromStdString("deviceCard:" + device.id));
+    m_categoryTile->setSymbol(std::string(symbolName(device.category)));
+    m_brandChip->setText(boundedText(device.brandName).toUpper());
+    m_connectionChip->setText(boundedText(device.connectionBadge()));
+    m_product->setFullText(boundedText(device.productName));
+    m_category->setText(tarnQText(labelEN(device.category), labelTR(device.category), language));
+    if (device.batteryPercent) {
+        m_batteryChip->setPercent(*device.batteryPercent);
+    }
+    m_batteryChip->setVisible(device.batteryPercent.has_value());
+    const auto labels = specLabels(language);
+    const auto values = specValues(device);
+    for (std::size_t index = 0; index < m_specBadges.size(); ++index) {
+        m_specBadges[index]->showFact(labels[int(index)], values[int(index)]);
+    }
+    update();
+}
+
+QWidget* MouseDeviceHardwareCard::buildHeader()
 {
     auto* header = new QWidget;
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(new CategoryTile(std::string(symbolName(m_device.category)), m_accent), 0, Qt::AlignTop);
+    m_categoryTile = new CategoryTile(m_accent);
+    row->addWidget(m_categoryTile, 0, Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
     auto* chips = makeRow(6);
+    // The chips may narrow below their texts, which are then cut where drawn.
     m_brandChip = new CapsuleChip;
     m_brandChip->setObjectName("brandChip");
+    m_brandChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_brandChip->setTextFont(TarnTextStyles::font(TarnTextStyle::caption, QFont::Black, TarnFontDesign::monospaced));
     m_brandChip->setColors(Qt::white, withOpacity(m_accent, 0.28));
-    m_brandChip->setText(QString::fromStdString(m_device.brandName).toUpper());
     m_connectionChip = new CapsuleChip;
     m_connectionChip->setObjectName("connectionChip");
+    m_connectionChip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_connectionChip->setTextFont(TarnTextStyles::font(TarnTextStyle::caption, QFont::DemiBold));
     m_connectionChip->setColors(TarnGlassTokens::textPrimary(), TarnGlassTokens::surface3());
-    m_connectionChip->setText(QString::fromStdString(m_device.connectionBadge()));
     chips->addWidget(m_brandChip);
     chips->addWidget(m_connectionChip);
     chips->addStretch(1);
     texts->addLayout(chips);
 
-    m_product = makeTextLabel(14.5, QFont::Bold, Qt::white, false);
+    m_product = makeElidedLabel(14.5, QFont::Bold, Qt::white);
     m_product->setObjectName("productName");
-    m_product->setText(TarnTextStyles::oneLine(QString::fromStdString(m_device.productName)));
-    m_product->setMinimumWidth(1);
     texts->addWidget(m_product);
     m_category = makeTextLabel(11.5, QFont::Normal, TarnGlassTokens::textSecondary(), false);
     m_category->setObjectName("categoryLabel");
-    m_category->setText(tarnQText(labelEN(m_device.category), labelTR(m_device.category), language));
     texts->addWidget(m_category);
     row->addLayout(texts, 1);
 
-    if (m_device.batteryPercent) {
-        row->addWidget(new BatteryChip(*m_device.batteryPercent), 0, Qt::AlignTop);
-    }
+    m_batteryChip = new BatteryChip;
+    row->addWidget(m_batteryChip, 0, Qt::AlignTop);
     return header;
 }
 
-QWidget* MouseDeviceHardwareCard::buildSpecGrid(TarnLanguage language)
+QWidget* MouseDeviceHardwareCard::buildSpecGrid()
 {
     auto* grid = new QWidget;
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(8);
-    const auto labels = specLabels(language);
-    const auto values = specValues(m_device);
-    for (int index = 0; index < labels.size(); ++index) {
-        auto* badge = new SpecBadge(labels[index], values[index]);
+    for (std::size_t index = 0; index < m_specBadges.size(); ++index) {
+        auto* badge = new SpecBadge;
         badge->setObjectName(QStringLiteral("specBadge%1").arg(index));
-        layout->addWidget(badge, index / 3, index % 3);
+        layout->addWidget(badge, int(index / 3), int(index % 3));
+        m_specBadges[index] = badge;
     }
     for (int column = 0; column < 3; ++column) {
         layout->setColumnStretch(column, 1);
@@ -240,19 +275,15 @@ QStringList MouseDeviceHardwareCard::specLabels(TarnLanguage language)
 
 QStringList MouseDeviceHardwareCard::specValues(const ConnectedPointerDevice& device)
 {
-    const auto text
-        = [](const std::optional<std::string>& value) { return value ? QString::fromStdString(*value) : kMissing; };
-    return {QString::fromStdString(device.vendorProductHex()), QString::fromStdString(device.rawManufacturer),
+    const auto text = [](const std::optional<std::string>& value) { return value ? boundedText(*value) : kMissing; };
+    return {QString::fromStdString(device.vendorProductHex()), boundedText(device.rawManufacturer),
         optionalNumber(device.physicalButtonCount), optionalNumber(device.nominalPollingRateHz, " Hz"),
         text(device.firmwareVersion), device.serialNumber ? shownSerial(*device.serialNumber) : kMissing};
 }
 
 QString MouseDeviceHardwareCard::shownSerial(const std::string& serial)
 {
-    if (UnicodeText::graphemeCount(serial) <= kShownSerialLength) {
-        return QString::fromStdString(serial);
-    }
-    return QString::fromStdString(UnicodeText::graphemePrefix(serial, kShownSerialLength) + "…");
+    return boundedText(serial, kShownSerialLength);
 }
 
 QString MouseDeviceHardwareCard::brandChipText() const
@@ -267,7 +298,7 @@ QString MouseDeviceHardwareCard::connectionChipText() const
 
 QString MouseDeviceHardwareCard::productText() const
 {
-    return m_product->text();
+    return m_product->fullText();
 }
 
 QString MouseDeviceHardwareCard::categoryText() const

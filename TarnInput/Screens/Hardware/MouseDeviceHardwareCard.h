@@ -2,8 +2,11 @@
 
 // One connected pointing device in the Hardware screen's grid: its category, brand and
 // connection chips, product and category texts, battery chip, and six hardware facts. A pure
-// view of one device value: no controls, and the screen builds a new card when the device changes.
+// view of one device value without controls, shown anew in place when the device or the language
+// changes. The device's own texts may be of any length: each is cut to a bounded prefix and
+// elided where it is drawn.
 
+#include <array>
 #include <string>
 
 #include <QColor>
@@ -18,6 +21,7 @@ class QLabel;
 namespace tarn::input {
 
 class CapsuleChip;
+class ElidedLabel;
 
 class MouseDeviceHardwareCard : public QWidget {
     Q_OBJECT
@@ -25,6 +29,8 @@ class MouseDeviceHardwareCard : public QWidget {
 public:
     MouseDeviceHardwareCard(
         const ConnectedPointerDevice& device, TarnLanguage language, QColor accent, QWidget* parent = nullptr);
+
+    void showDevice(const ConnectedPointerDevice& device, TarnLanguage language);
 
     // The six hardware facts of the lower grid, in order: labels and their values ("—" for a
     // missing value).
@@ -47,15 +53,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* buildHeader(TarnLanguage language);
-    QWidget* buildSpecGrid(TarnLanguage language);
+    class BatteryChip;
+    class CategoryTile;
+    class SpecBadge;
+
+    QWidget* buildHeader();
+    QWidget* buildSpecGrid();
 
     ConnectedPointerDevice m_device;
     QColor m_accent;
+    CategoryTile* m_categoryTile = nullptr;
     CapsuleChip* m_brandChip = nullptr;
     CapsuleChip* m_connectionChip = nullptr;
-    QLabel* m_product = nullptr;
+    ElidedLabel* m_product = nullptr;
     QLabel* m_category = nullptr;
+    BatteryChip* m_batteryChip = nullptr;
+    std::array<SpecBadge*, 6> m_specBadges {};
 };
 
 } // namespace tarn::input

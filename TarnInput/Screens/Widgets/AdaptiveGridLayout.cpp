@@ -24,7 +24,12 @@ AdaptiveGridLayout::~AdaptiveGridLayout()
 
 int AdaptiveGridLayout::columnsFor(int width) const
 {
-    return std::max(1, (width + m_columnSpacing) / (m_minimumColumnWidth + m_columnSpacing));
+    return columnsFor(width, m_minimumColumnWidth, m_columnSpacing);
+}
+
+int AdaptiveGridLayout::columnsFor(int width, int minimumColumnWidth, int columnSpacing)
+{
+    return std::max(1, (width + columnSpacing) / (minimumColumnWidth + columnSpacing));
 }
 
 void AdaptiveGridLayout::addItem(QLayoutItem* item)

@@ -15,6 +15,8 @@ public:
 
     // How many columns fit a width.
     int columnsFor(int width) const;
+    // How many columns of at least `minimumColumnWidth`, `columnSpacing` apart, fit a width.
+    static int columnsFor(int width, int minimumColumnWidth, int columnSpacing);
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return static_cast<int>(m_items.size()); }

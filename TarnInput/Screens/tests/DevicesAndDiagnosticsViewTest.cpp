@@ -2,12 +2,16 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
 #include "TarnInput/Screens/Hardware/MouseDeviceHardwareCard.h"
 #include "TarnInput/Screens/Hardware/PollingRateChart.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
+#include "TarnInput/Screens/Widgets/LazyCardGrid.h"
 #include "TarnInput/Screens/Widgets/MetricTile.h"
 #include "TarnInput/Screens/tests/ScreenFixture.h"
 #include "TarnInput/Screens/tests/ScreenTestSupport.h"
@@ -300,6 +304,80 @@ TEST(DevicesAndDiagnosticsView, SwitchHealthTilesFollowClicksAndTheFirstBlockedB
     EXPECT_TRUE(bounces->isHighlighted());
     EXPECT_EQ(lastButton->value(), QString::fromStdString(vm.telemetry().lastButtonLabel));
     EXPECT_EQ(interval->value(), DevicesAndDiagnosticsView::clickIntervalText(vm.telemetry().lastClickIntervalMs));
+}
+
+// Where a card of the grid stands in it.
+QPoint placeOf(const LazyCardGrid& grid, std::size_t index)
+{
+    return grid.builtCard(index)->mapTo(&grid, QPoint(0, 0));
+}
+
+// A machine may list thousands of pointing devices: the grid builds the cards in view, two to a
+// row at the studio's width, and keeps each card with its device while the list changes.
+TEST(DevicesAndDiagnosticsView, TwoThousandDevicesBuildOnlyTheCardsInView)
+{
+    ScreenFixture f;
+    f.harness.addMice(2000);
+    auto& vm = f.start();
+    const OpenedScreen<DevicesAndDiagnosticsView, HardwareViewModel> opened(vm, vm, vm);
+    // Generous for a loaded machine of two cores; building every card took seconds.
+    EXPECT_LT(opened.milliseconds, 2000);
+    auto& screen = *opened.screen;
+    EXPECT_EQ(control<TarnSymbolLabel>(screen, "inventoryTitle")->text(), "Connected Mice & Trackpad Hardware (2000)");
+    EXPECT_LE(deviceCards(screen).size(), 20U);
+    ASSERT_NE(screen.findChild<LazyCardGrid*>("deviceGrid"), nullptr);
+    auto& grid = *control<LazyCardGrid>(screen, "deviceGrid");
+    ASSERT_EQ(grid.columns(), 2);
+    EXPECT_EQ(placeOf(grid, 1).y(), placeOf(grid, 0).y());
+    EXPECT_GT(placeOf(grid, 1).x(), placeOf(grid, 0).x());
+    EXPECT_GT(placeOf(grid, 2).y(), placeOf(grid, 0).y());
+    EXPECT_EQ(placeOf(grid, 2).x(), placeOf(grid, 0).x());
+
+    // A device's battery shows in its own card, which stays.
+    const auto second = vm.connectedDevices()[1];
+    const QPointer<QWidget> card = grid.builtCard(1);
+    f.harness.setBattery(second.productName, 15);
+    vm.refreshDevices(false);
+    EXPECT_EQ(grid.builtCard(1), card.data());
+    EXPECT_EQ(static_cast<MouseDeviceHardwareCard*>(card.data())->batteryText(), "15%");
+
+    // A narrow window shows one card per row, in the list's order.
+    screen.resize(700, screen.height());
+    settleScreen();
+    ASSERT_EQ(grid.columns(), 1);
+    EXPECT_GT(placeOf(grid, 1).y(), placeOf(grid, 0).y());
+    EXPECT_EQ(placeOf(grid, 1).x(), placeOf(grid, 0).x());
+    EXPECT_EQ(grid.builtCard(1)->objectName(), QString::fromStdString("deviceCard:" + second.id));
+
+    auto* bar = screen.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settleScreen();
+    ASSERT_NE(grid.builtCard(1999), nullptr) << "the end of the list is reachable";
+    EXPECT_EQ(static_cast<MouseDeviceHardwareCard*>(grid.builtCard(1999))->productText(), "Mouse 01999");
+    EXPECT_LE(deviceCards(screen).size(), 20U);
+}
+
+TEST(DevicesAndDiagnosticsView, DeviceTextsOfAnyLengthAreCutBeforeTheCardLaysThemOut)
+{
+    ConnectedPointerDevice device;
+    const std::string huge(200 * 1024, 'n');
+    device.brandName = "Brand " + huge;
+    device.productName = "Product " + huge;
+    device.rawManufacturer = "Maker " + huge;
+    device.transport = "Bus " + huge;
+    device.firmwareVersion = "1." + huge;
+    MouseDeviceHardwareCard card(device, TarnLanguage::en, ScreenFixture::accent());
+    card.resize(500, card.sizeHint().height());
+    card.show();
+    settleScreen();
+    for (const auto& shown : {card.brandChipText(), card.connectionChipText(), card.productText()}) {
+        EXPECT_LE(shown.size(), 201);
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
+    }
+    for (const auto* value : card.findChildren<ElidedLabel*>("specValue")) {
+        EXPECT_LE(value->fullText().size(), 201);
+    }
+    EXPECT_LE(card.minimumSizeHint().width(), 500) << "the card narrows to its cell";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "TarnInput/Screens/GestureChordsAndDevicesView.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/tests/ScreenFixture.h"
 #include "TarnInput/Screens/tests/ScreenTestSupport.h"
 #include "TarnInput/ViewModel/ScreenModels/ButtonsViewModel.h"
@@ -130,6 +133,50 @@ TEST(GestureChordsAndDevicesView, DeviceDetailShowsTheBatteryOnlyWhenReported)
     EXPECT_EQ(GestureChordsAndDevicesView::deviceDetailText(device), "Bluetooth LE · 0x1234 : 0x5678 · 🔋 85%");
     device.batteryPercent = 0;
     EXPECT_EQ(GestureChordsAndDevicesView::deviceDetailText(device), "Bluetooth LE · 0x1234 : 0x5678 · 🔋 0%");
+}
+
+TEST(GestureChordsAndDevicesView, TwoThousandDevicesBuildOnlyTheRowsInViewAndKeepThem)
+{
+    ScreenFixture f;
+    f.harness.addMice(2000);
+    auto& vm = f.start();
+    const OpenedScreen<GestureChordsAndDevicesView, ButtonsViewModel> opened(vm, vm, vm);
+    // Generous for a loaded machine of two cores.
+    EXPECT_LT(opened.milliseconds, 2000);
+    auto& screen = *opened.screen;
+    EXPECT_LE(deviceRows(screen).size(), 40);
+
+    auto* bar = screen.verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settleScreen();
+    const auto last = vm.connectedDevices().back();
+    const QPointer<QWidget> row = screen.findChild<QWidget*>(QString::fromStdString("device:" + last.id));
+    ASSERT_FALSE(row.isNull()) << "the end of the list is reachable";
+    EXPECT_EQ(row->findChild<ElidedLabel*>("deviceName")->fullText(), "Logitech — Mouse 01999");
+
+    // A changed battery shows in the same row.
+    f.harness.setBattery(last.productName, 40);
+    control<QAbstractButton>(screen, "rescanDevices")->click();
+    settleScreen();
+    ASSERT_FALSE(row.isNull());
+    EXPECT_TRUE(row->findChild<ElidedLabel*>("deviceDetail")->fullText().endsWith("🔋 40%"));
+    EXPECT_LE(deviceRows(screen).size(), 40);
+}
+
+TEST(GestureChordsAndDevicesView, DeviceTextsOfAnyLengthAreCutBeforeTheRowLaysThemOut)
+{
+    ScreenFixture f;
+    f.harness.addDevice("Mouse " + std::string(200 * 1024, 'n'), 0x046D);
+    auto& vm = f.start();
+    ButtonsViewModel buttons(vm, vm, vm);
+    GestureChordsAndDevicesView screen(buttons, ScreenFixture::accent());
+    showAsInTheStudio(screen);
+    ASSERT_EQ(deviceRows(screen).size(), 1);
+    const auto* name = deviceRows(screen).at(0)->findChild<ElidedLabel*>("deviceName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_LE(name->fullText().size(), 201);
+    EXPECT_TRUE(name->fullText().startsWith("Logitech — Mouse nnn"));
+    EXPECT_LE(deviceRows(screen).at(0)->width(), screen.width());
 }
 
 } // namespace

@@ -1,12 +1,19 @@
 #include "TarnInput/Screens/MouseButtonsView.h"
 
+#include <map>
+#include <string>
+
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "TarnInput/Screens/Controls/SwitchToggle.h"
 #include "TarnInput/Screens/Profiles/NewRuleFormState.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
 #include "TarnInput/Screens/tests/ScreenFixture.h"
 #include "TarnInput/Screens/tests/ScreenTestSupport.h"
 #include "TarnInput/ViewModel/ScreenModels/ButtonsViewModel.h"
@@ -152,6 +159,92 @@ TEST(MouseButtonsView, ARulesSwitchInvertsTheStoredFlagAndTrashRemovesSilently)
     EXPECT_TRUE(ruleRows(screen).isEmpty());
     EXPECT_FALSE(control<QLabel>(screen, "emptyRules")->isHidden());
     EXPECT_TRUE(f.toasts().empty());
+}
+
+// The settings of a heavy user: `count` rules, one application each.
+InputSettings manyRules(int count)
+{
+    InputSettings settings;
+    for (int index = 0; index < count; ++index) {
+        const auto number = std::to_string(index);
+        settings.appOverrides.push_back({Uuid::random(), "org.example.App" + number, "App " + number,
+            MouseButtonKind::middle, MouseButtonAction::copy, true});
+    }
+    return settings;
+}
+
+QWidget* ruleRow(const QWidget& screen, const AppButtonRule& rule)
+{
+    return screen.findChild<QWidget*>(QString::fromStdString("rule:" + rule.id.toString()));
+}
+
+// A file the store accepts may hold any number of rules: the screen builds rows for what is in
+// view, so it opens as fast as with a few, and a change never rebuilds the row under the pointer.
+TEST(MouseButtonsView, TwentyThousandRulesOpenWithTheWidgetsOfAScreenfulAndKeepTheirRows)
+{
+    std::map<int, qsizetype> widgets;
+    for (const int rules : {10, 2000, 20000}) {
+        ScreenFixture f;
+        f.harness.writeSettingsFile(manyRules(rules));
+        auto& vm = f.start();
+        const OpenedScreen<MouseButtonsView, ButtonsViewModel> opened(vm, vm, vm);
+        // Generous for a loaded machine of two cores; building every row took minutes.
+        EXPECT_LT(opened.milliseconds, 2000) << rules << " rules";
+        auto& screen = *opened.screen;
+        widgets[rules] = screen.findChildren<QWidget*>().size();
+
+        const auto first = vm.settings().appOverrides[0];
+        const QPointer<QWidget> second = ruleRow(screen, vm.settings().appOverrides[1]);
+        ASSERT_NE(ruleRow(screen, first), nullptr);
+        ASSERT_FALSE(second.isNull());
+        QElapsedTimer timer;
+        timer.start();
+        ruleRow(screen, first)->findChild<QAbstractButton*>("ruleEnabled")->click();
+        EXPECT_FALSE(ruleRow(screen, first)->findChild<SwitchToggle*>("ruleEnabled")->isChecked());
+        ruleRow(screen, first)->findChild<QAbstractButton*>("removeRule")->click();
+        settleScreen();
+        EXPECT_LT(timer.elapsed(), 1000) << rules << " rules";
+        EXPECT_EQ(vm.settings().appOverrides.size(), std::size_t(rules - 1));
+        EXPECT_EQ(ruleRow(screen, first), nullptr);
+        EXPECT_FALSE(second.isNull()) << "the next rule's row stays where the pointer is";
+        EXPECT_EQ(ruleRow(screen, vm.settings().appOverrides[0]), second.data());
+
+        auto* bar = screen.verticalScrollBar();
+        bar->setValue(bar->maximum());
+        settleScreen();
+        auto* last = ruleRow(screen, vm.settings().appOverrides.back());
+        ASSERT_NE(last, nullptr) << rules << " rules: the end of the list is reachable";
+        const auto* lastName = last->findChild<ElidedLabel*>();
+        ASSERT_NE(lastName, nullptr);
+        EXPECT_EQ(lastName->fullText(), QString::fromStdString("App " + std::to_string(rules - 1)));
+        EXPECT_LT(screen.findChildren<QWidget*>().size(), widgets[rules] + 100);
+    }
+    // 2,000 fill the view as 20,000 do: as many widgets, a screenful's worth.
+    EXPECT_LE(widgets[20000], widgets[2000] + 10) << "the widgets made grow with the number of rules";
+    EXPECT_LT(widgets[20000], 1000);
+}
+
+TEST(MouseButtonsView, NamesOfAnyLengthAreCutBeforeTheRowLaysThemOut)
+{
+    ScreenFixture f;
+    InputSettings settings;
+    const std::string huge(200 * 1024, 'n');
+    settings.appOverrides.push_back(
+        {Uuid::random(), "org." + huge, "App " + huge, MouseButtonKind::sideBack, MouseButtonAction::paste, true});
+    f.harness.writeSettingsFile(settings);
+    auto& vm = f.start();
+    ButtonsViewModel buttons(vm, vm, vm);
+    MouseButtonsView screen(buttons, ScreenFixture::accent());
+    showAsInTheStudio(screen);
+    const auto names = ruleRows(screen).at(0)->findChildren<ElidedLabel*>();
+    ASSERT_EQ(names.size(), 2);
+    for (const auto* name : names) {
+        EXPECT_LE(name->fullText().size(), 201);
+        EXPECT_TRUE(name->fullText().endsWith(QStringLiteral("…")));
+        EXPECT_LE(name->width(), screen.width()) << "cut again where it is drawn";
+    }
+    EXPECT_TRUE(names[0]->fullText().startsWith("App nnn"));
+    EXPECT_TRUE(names[1]->fullText().startsWith("org.nnn"));
 }
 
 } // namespace

@@ -1,12 +1,19 @@
 #include "TarnInput/Screens/ScrollEngineView.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "TarnInput/Screens/Controls/ContinuousSlider.h"
+#include "TarnInput/Screens/Widgets/ElidedLabel.h"
+#include "TarnInput/Screens/Widgets/LazyCardGrid.h"
 #include "TarnInput/Screens/tests/ScreenFixture.h"
 #include "TarnInput/Screens/tests/ScreenTestSupport.h"
 #include "TarnInput/ViewModel/ScreenModels/ScrollViewModel.h"
@@ -102,12 +109,17 @@ TEST(ScrollEngineView, ShowsChangesMadeElsewhereWithoutWriting)
     EXPECT_EQ(control<QLabel>(screen, "glideValue")->text(), "30%");
 }
 
+LazyCardGrid& chipGrid(const QWidget& screen)
+{
+    return *control<LazyCardGrid>(screen, "exclusionChips");
+}
+
+// The chips in the grid's order.
 std::vector<QString> chipNames(const QWidget& screen)
 {
     std::vector<QString> names;
-    for (auto* chip : screen.findChild<QWidget*>("exclusionChips")
-                          ->findChildren<QWidget*>(QRegularExpression("^exclusion:"), Qt::FindDirectChildrenOnly)) {
-        names.push_back(chip->objectName().mid(10));
+    for (std::size_t index = 0; index < chipGrid(screen).count(); ++index) {
+        names.push_back(chipGrid(screen).builtCard(index)->objectName().mid(10));
     }
     return names;
 }
@@ -140,9 +152,7 @@ TEST(ScrollEngineView, ExclusionsAreAddedFromRunningAppsAndRemovedFromTheirChips
 
     f.forgetSaves();
     for (int remaining = 3; remaining > 0; --remaining) {
-        auto* chip = screen.findChild<QWidget*>("exclusionChips")
-                         ->findChildren<QWidget*>(QRegularExpression("^exclusion:"), Qt::FindDirectChildrenOnly)[0];
-        chip->findChild<QAbstractButton*>("removeExclusion")->click();
+        chipGrid(screen).builtCard(0)->findChild<QAbstractButton*>("removeExclusion")->click();
     }
     EXPECT_TRUE(chipNames(screen).empty());
     EXPECT_TRUE(f.harness.storedSettings().smoothScrollExcludedBundles.empty());
@@ -179,6 +189,75 @@ TEST(ScrollEngineView, SandboxListsTwentyEightNumberedRows)
     EXPECT_EQ(screen.findChild<QWidget*>("sandboxRow1")->findChildren<QLabel*>()[0]->text(), "#01");
     vm.setLanguage(TarnLanguage::tr);
     EXPECT_EQ(labels[1]->text(), "Fare tekerleğinizi ve Shift+Tekerlek yatay kaydırmanızı doğrudan burada test edin.");
+}
+
+// A file the store accepts may exclude any number of applications: the chips are built for what
+// is in view, in as many columns as fit, so the screen opens as fast as with a few.
+TEST(ScrollEngineView, TwentyThousandExclusionsOpenWithTheWidgetsOfAScreenful)
+{
+    std::map<int, qsizetype> widgets;
+    for (const int excluded : {10, 2000, 20000}) {
+        ScreenFixture f;
+        InputSettings stored;
+        stored.smoothScrollExcludedBundles.clear();
+        for (int index = 0; index < excluded; ++index) {
+            stored.smoothScrollExcludedBundles.push_back("org.example.Game" + std::to_string(index));
+        }
+        f.harness.writeSettingsFile(stored);
+        auto& vm = f.start();
+        const OpenedScreen<ScrollEngineView, ScrollViewModel> opened(vm, vm);
+        // Generous for a loaded machine of two cores.
+        EXPECT_LT(opened.milliseconds, 2000) << excluded << " exclusions";
+        auto& screen = *opened.screen;
+        widgets[excluded] = screen.findChildren<QWidget*>().size();
+        ASSERT_NE(screen.findChild<LazyCardGrid*>("exclusionChips"), nullptr);
+        auto& grid = chipGrid(screen);
+        EXPECT_EQ(grid.columns(), 4) << "chips of at least 220 side by side";
+        const auto placeOf = [&grid](std::size_t index) { return grid.builtCard(index)->mapTo(&grid, QPoint(0, 0)); };
+        EXPECT_EQ(placeOf(3).y(), placeOf(0).y());
+        EXPECT_GT(placeOf(3).x(), placeOf(2).x());
+        EXPECT_GT(placeOf(4).y(), placeOf(0).y());
+
+        // The closed chip's place is taken by the next one, in the same widget.
+        const QPointer<QWidget> second = grid.builtCard(1);
+        QElapsedTimer timer;
+        timer.start();
+        grid.builtCard(0)->findChild<QAbstractButton*>("removeExclusion")->click();
+        settleScreen();
+        EXPECT_LT(timer.elapsed(), 1000) << excluded << " exclusions";
+        EXPECT_EQ(vm.settings().smoothScrollExcludedBundles.size(), std::size_t(excluded - 1));
+        EXPECT_EQ(grid.builtCard(0), second.data());
+        EXPECT_EQ(grid.builtCard(0)->objectName(), "exclusion:org.example.Game1");
+
+        auto* bar = screen.verticalScrollBar();
+        bar->setValue(bar->maximum());
+        settleScreen();
+        auto* last = grid.builtCard(grid.count() - 1);
+        ASSERT_NE(last, nullptr) << excluded << " exclusions: the end of the list is reachable";
+        EXPECT_EQ(last->findChild<ElidedLabel*>()->fullText(),
+            QString::fromStdString("org.example.Game" + std::to_string(excluded - 1)));
+    }
+    // 2,000 fill the view as 20,000 do: as many widgets, a screenful's worth.
+    EXPECT_LE(widgets[20000], widgets[2000] + 10) << "the widgets made grow with the number of exclusions";
+    EXPECT_LT(widgets[20000], 1000);
+}
+
+TEST(ScrollEngineView, AnIdentifierOfAnyLengthIsCutBeforeItsChipLaysItOut)
+{
+    ScreenFixture f;
+    InputSettings stored;
+    stored.smoothScrollExcludedBundles = {"org." + std::string(200 * 1024, 'n')};
+    f.harness.writeSettingsFile(stored);
+    auto& vm = f.start();
+    ScrollViewModel scroll(vm, vm);
+    ScrollEngineView screen(scroll, ScreenFixture::accent());
+    showAsInTheStudio(screen);
+    ASSERT_NE(screen.findChild<LazyCardGrid*>("exclusionChips"), nullptr);
+    const auto* shown = chipGrid(screen).builtCard(0)->findChild<ElidedLabel*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LE(shown->fullText().size(), 201);
+    EXPECT_TRUE(shown->fullText().startsWith("org.nnn"));
+    EXPECT_LE(chipGrid(screen).builtCard(0)->width(), screen.width());
 }
 
 } // namespace

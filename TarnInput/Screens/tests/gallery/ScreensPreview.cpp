@@ -185,6 +185,15 @@ std::vector<Screen> screens()
     };
 }
 
+// Long lists build what comes into view and measure it, and each round of events carries the new
+// sizes one level further up the page.
+void settle()
+{
+    for (int round = 0; round < 10; ++round) {
+        QApplication::processEvents();
+    }
+}
+
 bool save(QWidget& widget, const QString& path)
 {
     const bool saved = widget.grab().save(path);
@@ -212,11 +221,12 @@ bool render(const Screen& screen, TarnLanguage language, const QString& prefix)
     stack->addWidget(scrolling);
     ground.resize(1180, 760);
     ground.show();
-    QApplication::processEvents();
+    settle();
     const QString stem = QStringLiteral("%1-%2-%3")
                              .arg(prefix, QLatin1String(screen.name), language == TarnLanguage::en ? "en" : "tr");
     bool saved = save(ground, stem + ".png");
     scrolling->verticalScrollBar()->setValue(scrolling->verticalScrollBar()->maximum());
+    settle();
     saved = save(ground, stem + "-end.png") && saved;
     return saved;
 }
