@@ -184,7 +184,11 @@ DPICalibrationLabCard::DPICalibrationLabCard(
     setContent(content);
 
     connect(&m_viewModel, &HardwareViewModel::calibrationChanged, this, &DPICalibrationLabCard::sync);
-    connect(&m_viewModel, &HardwareViewModel::languageChanged, this, &DPICalibrationLabCard::sync);
+    connect(&m_viewModel, &HardwareViewModel::languageChanged, this, [this] {
+        syncTexts();
+        sync();
+    });
+    syncTexts();
     sync();
 }
 
@@ -295,21 +299,35 @@ void DPICalibrationLabCard::onResetClicked()
     m_viewModel.resetCalibrationLab();
 }
 
-void DPICalibrationLabCard::sync()
+// The words that change only with the language: a calibration report, many a second while the
+// mouse moves, leaves them as they are.
+void DPICalibrationLabCard::syncTexts()
 {
-    const PointerCalibrationSnapshot cal = m_viewModel.calibration();
     m_title->setText(tarnQText(
         "Live DPI Calibration & Distance Lab", "Canlı DPI Kalibrasyon & Mesafe Ölçer", m_viewModel.language()));
     m_badge->setText(tarnQText("CALIBRATING 10 CM", "10 CM ÖLÇÜLÜYOR", m_viewModel.language()));
-    m_badge->setVisible(cal.isCalibrating);
     m_reset->setText(tarnQText("Reset Lab", "Sıfırla", m_viewModel.language()));
     m_description->setText(tarnQText("Track real-world cursor travel distance (cm/m) and measure your mouse's true "
                                      "effective DPI with a guided 10 cm mousepad drag test.",
         "Gerçek fiziksel imleç mesafesini (cm/m) takip edin ve rehberli 10 cm mousepad kaydırma testiyle farenizin "
         "gerçek efektif DPI değerini ölçün.",
         m_viewModel.language()));
-
     m_dpiCaption->setText(tarnQText("Nominal Mouse DPI", "Nominal Fare DPI", m_viewModel.language()));
+    m_panelTitle->setText(
+        tarnQText("10 cm Mousepad Calibration Drag", "10 cm Mousepad Kalibrasyon Testi", m_viewModel.language()));
+    m_displacement->setTitle(tarnQText("Drag Displacement", "Kalibrasyon Mesafesi", m_viewModel.language()));
+    m_span->setTitle(tarnQText("Estimated Span", "Tahmini Aralık", m_viewModel.language()));
+    m_effectiveDPI->setTitle(tarnQText("Effective DPI", "Efektif DPI", m_viewModel.language()));
+    m_distance->setTitle(tarnQText("Distance Traveled", "Kat Edilen Mesafe", m_viewModel.language()));
+    m_pixels->setTitle(tarnQText("Cursor Pixels", "Toplam Piksel", m_viewModel.language()));
+    m_clicks->setTitle(tarnQText("Session Clicks", "Oturum Tıklaması", m_viewModel.language()));
+    m_ghostBounces->setTitle(tarnQText("Ghost Bounces Blocked", "Hayalet Tık Engeli", m_viewModel.language()));
+}
+
+void DPICalibrationLabCard::sync()
+{
+    const PointerCalibrationSnapshot cal = m_viewModel.calibration();
+    m_badge->setVisible(cal.isCalibrating);
     for (std::size_t index = 0; index < m_dpiPresets.size(); ++index) {
         static_cast<PresetChip*>(m_presetChips[static_cast<int>(index)])
             ->setSelected(isPresetSelected(m_dpiPresets[index], cal.nominalDPI));
@@ -317,8 +335,6 @@ void DPICalibrationLabCard::sync()
     m_nominalValue->setText(roundedText(cal.nominalDPI) + " DPI");
 
     m_panel->setCalibrating(cal.isCalibrating);
-    m_panelTitle->setText(
-        tarnQText("10 cm Mousepad Calibration Drag", "10 cm Mousepad Kalibrasyon Testi", m_viewModel.language()));
     m_instruction->setText(cal.isCalibrating
             ? tarnQText("Move your mouse in a straight 10 cm line on your mousepad, then click Stop & Calculate.",
                 "Farenizi mousepad üzerinde düz 10 cm kaydırın, ardından Bitir & Hesapla'ya tıklayın.",
@@ -336,24 +352,17 @@ void DPICalibrationLabCard::sync()
             ? tarnQText("Stop & Calculate", "Bitir & Hesapla", m_viewModel.language())
             : tarnQText("Start 10 cm Test", "10 cm Testi Başlat", m_viewModel.language()));
 
-    m_displacement->setTitle(tarnQText("Drag Displacement", "Kalibrasyon Mesafesi", m_viewModel.language()));
     m_displacement->setValue(roundedText(cal.calibrationDeltaPixels) + " px");
     m_displacement->setHighlighted(cal.isCalibrating);
-    m_span->setTitle(tarnQText("Estimated Span", "Tahmini Aralık", m_viewModel.language()));
     m_span->setValue(formatted(estimatedSpanCm(cal), "{:.1f} cm"));
-    m_effectiveDPI->setTitle(tarnQText("Effective DPI", "Efektif DPI", m_viewModel.language()));
     m_effectiveDPI->setValue(
         cal.measuredEffectiveDPI ? QString::fromStdString(fmt::format("{} DPI", *cal.measuredEffectiveDPI)) : "—");
     m_effectiveDPI->setHighlighted(cal.measuredEffectiveDPI.has_value());
 
-    m_distance->setTitle(tarnQText("Distance Traveled", "Kat Edilen Mesafe", m_viewModel.language()));
     m_distance->setValue(distanceText(cal));
     m_distance->setHighlighted(true);
-    m_pixels->setTitle(tarnQText("Cursor Pixels", "Toplam Piksel", m_viewModel.language()));
     m_pixels->setValue(formattedPixels(cal.sessionPixelsTraveled));
-    m_clicks->setTitle(tarnQText("Session Clicks", "Oturum Tıklaması", m_viewModel.language()));
     m_clicks->setValue(QString::number(cal.sessionClicks));
-    m_ghostBounces->setTitle(tarnQText("Ghost Bounces Blocked", "Hayalet Tık Engeli", m_viewModel.language()));
     m_ghostBounces->setValue(QString::number(cal.blockedGhostDoubleClicks));
     m_ghostBounces->setHighlighted(cal.blockedGhostDoubleClicks > 0);
 }

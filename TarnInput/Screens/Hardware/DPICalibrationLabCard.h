@@ -54,6 +54,7 @@ private:
     QWidget* buildDragPanel();
     QWidget* buildSessionRow();
     void onResetClicked();
+    void syncTexts();
     void sync();
 
     HardwareViewModel& m_viewModel;
