@@ -186,6 +186,8 @@ TEST(MouseButtonsView, TwentyThousandRulesOpenWithTheWidgetsOfAScreenfulAndKeepT
     for (const int rules : {10, 2000, 20000}) {
         ScreenFixture f;
         f.harness.writeSettingsFile(manyRules(rules));
+        // The program writes the file on a thread of its own; the clicks below time the screen.
+        f.harness.waitForEachSave = false;
         auto& vm = f.start();
         const OpenedScreen<MouseButtonsView, ButtonsViewModel> opened(vm, vm, vm);
         // Generous for a loaded machine of two cores; building every row took minutes.

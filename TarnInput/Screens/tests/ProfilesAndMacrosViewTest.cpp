@@ -409,6 +409,8 @@ TEST(ProfilesAndMacrosView, TwentyThousandMacrosOpenAsQuicklyAndWithAsFewWidgets
     for (const int macros : {10, 20000}) {
         ScreenFixture f;
         f.harness.writeSettingsFile(manyMacros(macros));
+        // The program writes the file on a thread of its own; the save below times the screen.
+        f.harness.waitForEachSave = false;
         auto& vm = f.start();
         QElapsedTimer timer;
         timer.start();

@@ -204,6 +204,8 @@ TEST(ScrollEngineView, TwentyThousandExclusionsOpenWithTheWidgetsOfAScreenful)
             stored.smoothScrollExcludedBundles.push_back("org.example.Game" + std::to_string(index));
         }
         f.harness.writeSettingsFile(stored);
+        // The program writes the file on a thread of its own; the click below times the screen.
+        f.harness.waitForEachSave = false;
         auto& vm = f.start();
         const OpenedScreen<ScrollEngineView, ScrollViewModel> opened(vm, vm);
         // Generous for a loaded machine of two cores.
