@@ -2,9 +2,10 @@
 # Fails when the program's own code writes a file other than through the careful writers of
 # TarnKit/Foundation/Files (AtomicFileWriter replaces a file whole, FileAppender adds to a log):
 # they alone keep the rules for the user's files (no link followed but to a file of the user's own,
-# nothing half-written, the old file kept, folders made for the user alone). It looks for what opens,
-# creates, copies, moves or truncates a file: C++ and C streams, open() flags, temporary files,
-# rename and link calls, Qt's writing files and open modes. Tests, benchmarks, the fakes and the
+# nothing half-written, the old file kept, folders made for the user alone, through PrivateFolder).
+# It looks for what opens, creates, copies, moves or truncates a file or makes a folder: C++ and C
+# streams, open() flags, temporary files, rename and link calls, mkdir and create_directories, Qt's
+# writing files, open modes and mkpath. Tests, benchmarks, the fakes and the
 # scripts' own programs are not the program and are not read. A write that is no file of the
 # user's (a device node, /dev/null, a buffer in memory, a lock in the private runtime folder) is
 # named in the allow-list with the reason, and an entry of the allow-list that matches nothing
@@ -27,6 +28,7 @@ patterns=(
     '\bfilesystem::copy\s*\('
     '\b(QSaveFile|QTemporaryFile|QLockFile)\b'
     '\b(QIODevice|QIODeviceBase|QFile|QFileDevice)::(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b'
+    '\b(mkdir|mkdirat|create_directory|create_directories|mkpath)\s*\('
 )
 harmless=(
     ''
@@ -36,6 +38,7 @@ harmless=(
     ''
     # A text's or a buffer's own truncate (QString, QByteArray) cuts no file.
     '(\.|->)[[:space:]]*truncate[[:space:]]*\('
+    ''
     ''
     ''
     ''

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "TarnKit/Foundation/Files/PrivateFolder.h"
 #include "TarnKit/Foundation/Files/RuntimeFolder.h"
 #include "TarnKit/Foundation/Files/XdgPaths.h"
 
@@ -19,8 +20,9 @@ namespace {
 Result<std::filesystem::path, std::string> privateStateFolder(const XdgPaths& paths, uid_t user)
 {
     const auto folder = SingleInstanceFolder::stateFolder(paths.stateHome);
-    std::error_code error;
-    std::filesystem::create_directories(folder.parent_path(), error);
+    // The folders above it are made as the program makes every folder of its own; a failure there
+    // shows in the mkdir below.
+    [[maybe_unused]] const auto above = PrivateFolder::createMissing(folder.parent_path());
     if (::mkdir(folder.c_str(), 0700) == 0) {
         ::chmod(folder.c_str(), 0700);
     } else if (errno != EEXIST) {

@@ -374,15 +374,20 @@ TEST_F(SingleInstanceFolderTest, APrivateRuntimeFolderIsUsedAsItIs)
 }
 
 // A fallback folder made by someone else was rightly refused, but every launch then ran on its
-// own: two copies, two engines, and the reason only on the terminal.
+// own: two copies, two engines, and the reason only on the terminal. The folders made on the way
+// to the state folder are the user's alone, as every folder the program makes.
 TEST_F(SingleInstanceFolderTest, WithTheFallbackRefusedTheStateFolderStillKeepsToOneCopy)
 {
     makeForeignFallback();
+    const mode_t previous = ::umask(022);
     const auto chosen = SingleInstanceFolder::choose(environment());
+    ::umask(previous);
     ASSERT_EQ(chosen.path, SingleInstanceFolder::stateFolder(root() / "state"));
-    struct stat info { };
-    ASSERT_EQ(::lstat(chosen.path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    for (auto folder = chosen.path; folder != root() / "state"; folder = folder.parent_path()) {
+        struct stat info { };
+        ASSERT_EQ(::lstat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder;
+    }
     ASSERT_EQ(chosen.notes.size(), 2u);
     EXPECT_NE(chosen.notes[0].find(fallback().string()), std::string::npos) << chosen.notes[0];
     EXPECT_NE(chosen.notes[1].find(chosen.path.string()), std::string::npos) << chosen.notes[1];

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TarnKit/Foundation/Files/AtomicFileWriter.h"
+#include "TarnKit/Foundation/Files/PrivateFolder.h"
 #include "TarnKit/Foundation/Files/UnreadableFile.h"
 #include "TarnKit/Foundation/Files/WholeFile.h"
 #include "TarnKit/Foundation/Json/StrictJson.h"
@@ -62,8 +63,9 @@ InputConfigStore::InputConfigStore(std::filesystem::path fileURL, const Clock& c
     , m_clock(clock)
     , m_log(log)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(m_fileURL.parent_path(), ignored);
+    // The settings name the user's applications: their folder is the user's alone. A folder that
+    // cannot be made is told by the first save, which says why.
+    [[maybe_unused]] const auto ignored = PrivateFolder::createMissing(m_fileURL.parent_path());
 }
 
 std::filesystem::path InputConfigStore::defaultFilePath(const XdgPaths& paths)

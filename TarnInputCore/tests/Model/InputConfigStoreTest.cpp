@@ -62,10 +62,17 @@ protected:
     FakeClock m_clock;
 };
 
-TEST_F(InputConfigStoreTest, ConstructorMakesTheFolderAndAMissingFileLoadsAsDefaults)
+// The folder is made at start, before any save: made with the umask's mode it was open to everyone,
+// though the settings name the user's applications and macros may hold typed text.
+TEST_F(InputConfigStoreTest, ConstructorMakesAPrivateFolderAndAMissingFileLoadsAsDefaults)
 {
+    const mode_t previous = ::umask(022);
     InputConfigStore store(settingsPath(), m_clock);
-    EXPECT_TRUE(fs::is_directory(settingsPath().parent_path()));
+    ::umask(previous);
+    struct stat folder { };
+    ASSERT_EQ(::stat(settingsPath().parent_path().c_str(), &folder), 0);
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
     EXPECT_EQ(store.load(), InputSettings {});
 
     InputSettings changed;
