@@ -1,5 +1,7 @@
 #include "TarnInput/Screens/Profiles/MacroStudioRow.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,7 +151,8 @@ void MacroStudioRow::displaySteps(const std::vector<MacroStep>& steps, TarnLangu
     m_shownSteps = steps;
     m_shownLanguage = language;
     m_steps->clear();
-    for (std::size_t index = 0; index < steps.size(); ++index) {
+    const std::size_t shown = std::min(steps.size(), StepStrip::kMostChips);
+    for (std::size_t index = 0; index < shown; ++index) {
         auto* badge = new CapsuleChip;
         badge->setObjectName("macroStepBadge");
         badge->setText(stepBadgeText(steps[index], language));
@@ -162,6 +165,9 @@ void MacroStudioRow::displaySteps(const std::vector<MacroStep>& steps, TarnLangu
                 "chevron.right", TarnTextStyles::systemFont(8.5, QFont::Bold), TarnGlassTokens::textMuted());
         }
         m_steps->append(badge, chevron);
+    }
+    if (shown < steps.size()) {
+        m_steps->appendMore();
     }
 }
 

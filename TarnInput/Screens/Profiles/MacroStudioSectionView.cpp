@@ -450,7 +450,8 @@ void MacroStudioSectionView::syncBuilderSteps()
     m_shownBuilderLanguage = m_viewModel.language();
     // The removing click may come from a chip of this strip; chips go once control is back.
     m_builderStrip->clear();
-    for (std::size_t index = 0; index < steps.size(); ++index) {
+    const std::size_t shown = std::min(steps.size(), StepStrip::kMostChips);
+    for (std::size_t index = 0; index < shown; ++index) {
         auto* chip = new RoundedPlate(12, withAlpha(m_accent, 0.24));
         chip->setObjectName("stepChip");
         auto* row = new QHBoxLayout(chip);
@@ -471,6 +472,9 @@ void MacroStudioSectionView::syncBuilderSteps()
             arrow->setObjectName("stepArrow");
         }
         m_builderStrip->append(chip, arrow);
+    }
+    if (shown < steps.size()) {
+        m_builderStrip->appendMore();
     }
     m_builderStrip->setVisible(!steps.empty());
 }

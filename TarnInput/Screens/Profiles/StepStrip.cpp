@@ -1,9 +1,11 @@
 #include "TarnInput/Screens/Profiles/StepStrip.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include "TarnInput/Screens/Widgets/ScreenParts.h"
 #include "TarnKit/UI/Glass/TarnFlowLayout.h"
+#include "TarnKit/UI/Glass/TarnGlassTokens.h"
 
 namespace tarn::input {
 
@@ -35,6 +37,14 @@ void StepStrip::append(QWidget* chip, QWidget* arrowAfter)
     m_flow->addWidget(item);
     item->show();
     updateGeometry();
+}
+
+void StepStrip::appendMore()
+{
+    auto* more = makeTextLabel(TarnTextStyle::subheadline, QFont::Bold, TarnGlassTokens::textMuted(), false);
+    more->setObjectName("moreSteps");
+    more->setText(QStringLiteral("…"));
+    append(more);
 }
 
 } // namespace tarn::input

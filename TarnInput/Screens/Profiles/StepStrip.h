@@ -6,6 +6,8 @@
 // of chips at the width it is given. A chip is shown the moment it is appended: a child added to
 // a widget on screen stays hidden until it is shown, and would take no room meanwhile.
 
+#include <cstddef>
+
 #include <QWidget>
 
 namespace tarn {
@@ -18,6 +20,11 @@ class StepStrip : public QWidget {
     Q_OBJECT
 
 public:
+    // The most chips a strip shows. The engine plays no macro of more steps, but a settings file
+    // may hold a macro of any length, and a widget per step would hold the interface for as long
+    // as it takes to build them all; a longer macro ends in "…" (its card says how many steps).
+    static constexpr std::size_t kMostChips = 64;
+
     // Chips `spacing` apart on a line and between lines, `verticalPadding` above and below them.
     StepStrip(int spacing, int verticalPadding, QWidget* parent = nullptr);
 
@@ -28,6 +35,8 @@ public:
     // to the next chip): the two wrap together, so a line may end with an arrow but never starts
     // with one. The strip takes ownership of both.
     void append(QWidget* chip, QWidget* arrowAfter = nullptr);
+    // Appends the "…" that stands for the steps beyond kMostChips.
+    void appendMore();
 
 private:
     int m_spacing;

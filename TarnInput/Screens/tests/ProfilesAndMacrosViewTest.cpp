@@ -23,6 +23,7 @@
 #include "TarnInput/Screens/tests/ScreenFixture.h"
 #include "TarnInput/Screens/tests/ScreenTestSupport.h"
 #include "TarnInput/ViewModel/ScreenModels/ProfilesViewModel.h"
+#include "TarnInputCore/Engine/Macros/InputMacroEngine.h"
 #include "TarnInputCore/Model/Profiles/AppInputProfileEngine.h"
 #include "TarnKit/UI/Buttons/TarnPrimaryButton.h"
 #include "TarnKit/UI/Glass/TarnGlassTokens.h"
@@ -578,6 +579,42 @@ TEST(ProfilesAndMacrosView, AFifteenStepMacroShowsEveryStepAndItsRemoveButtonAtT
         expectWholeInOrder(*builder, control<StepStrip>(*builder, "builderSteps")->findChildren<QWidget*>("stepChip"),
             "removeStep", "builder");
     }
+}
+
+// A file may hold a macro of any length, though the engine plays none of more than its limit: a
+// widget per step held the interface for twenty seconds at thirty thousand steps. The card and the
+// builder show the steps a macro the engine plays may have, then "…".
+TEST(ProfilesAndMacrosView, AMacroOfThirtyThousandStepsShowsWhatTheEnginePlaysThenAnEllipsis)
+{
+    static_assert(StepStrip::kMostChips >= InputMacroEngine::maxStepsPerMacro, "every step of a playable macro shows");
+    InputMacro macro;
+    macro.id = Uuid::random();
+    macro.name = "Endless";
+    for (int index = 0; index < 30000; ++index) {
+        macro.steps.push_back(index % 2 == 0 ? MacroStep::keystroke(8, {"cmd"}, "") : MacroStep::delay(10));
+    }
+    InputSettings settings;
+    settings.macros = {macro};
+    ScreenFixture f;
+    f.harness.writeSettingsFile(settings);
+    auto& vm = f.start();
+    ShownScreen shown(vm);
+    auto* row = shown.screen.findChild<MacroStudioRow*>(QString::fromStdString("macro:" + macro.id.toString()));
+    ASSERT_NE(row, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    shown.screen.ensureWidgetVisible(row);
+    ShownScreen::settle();
+    EXPECT_EQ(row->findChildren<CapsuleChip*>("macroStepBadge").size(), qsizetype(StepStrip::kMostChips));
+    EXPECT_EQ(control<QLabel>(*row, "moreSteps")->text(), "…");
+
+    control<QAbstractButton>(*row, "editMacro")->click();
+    ShownScreen::settle();
+    const auto* builderSteps = control<StepStrip>(shown.screen, "builderSteps");
+    EXPECT_EQ(builderSteps->findChildren<QWidget*>("stepChip").size(), qsizetype(StepStrip::kMostChips));
+    EXPECT_EQ(control<QLabel>(*builderSteps, "moreSteps")->text(), "…");
+    // Generous for a loaded machine of two cores; building every chip took twenty seconds.
+    EXPECT_LT(timer.elapsed(), 2000);
 }
 
 } // namespace
