@@ -1,7 +1,5 @@
 #include "TarnInput/Screens/Profiles/MacroStudioRow.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,25 +148,21 @@ void MacroStudioRow::displaySteps(const std::vector<MacroStep>& steps, TarnLangu
 {
     m_shownSteps = steps;
     m_shownLanguage = language;
-    m_steps->clear();
-    const std::size_t shown = std::min(steps.size(), StepStrip::kMostChips);
-    for (std::size_t index = 0; index < shown; ++index) {
-        auto* badge = new CapsuleChip;
-        badge->setObjectName("macroStepBadge");
-        badge->setText(stepBadgeText(steps[index], language));
-        badge->setTextFont(TarnTextStyles::systemFont(10.5, QFont::DemiBold, TarnFontDesign::monospaced));
-        badge->setColors(TarnGlassTokens::textPrimary(), TarnGlassTokens::surface3());
-        badge->setPadding(8, 3);
-        QWidget* chevron = nullptr;
-        if (index + 1 < steps.size()) {
-            chevron = new SymbolLabel(
+    m_steps->showSteps(
+        steps.size(),
+        [&](std::size_t index) {
+            auto* badge = new CapsuleChip;
+            badge->setObjectName("macroStepBadge");
+            badge->setText(stepBadgeText(steps[index], language));
+            badge->setTextFont(TarnTextStyles::systemFont(10.5, QFont::DemiBold, TarnFontDesign::monospaced));
+            badge->setColors(TarnGlassTokens::textPrimary(), TarnGlassTokens::surface3());
+            badge->setPadding(8, 3);
+            return badge;
+        },
+        [] {
+            return new SymbolLabel(
                 "chevron.right", TarnTextStyles::systemFont(8.5, QFont::Bold), TarnGlassTokens::textMuted());
-        }
-        m_steps->append(badge, chevron);
-    }
-    if (shown < steps.size()) {
-        m_steps->appendMore();
-    }
+        });
 }
 
 } // namespace tarn::input

@@ -449,33 +449,30 @@ void MacroStudioSectionView::syncBuilderSteps()
     m_shownBuilderSteps = steps;
     m_shownBuilderLanguage = m_viewModel.language();
     // The removing click may come from a chip of this strip; chips go once control is back.
-    m_builderStrip->clear();
-    const std::size_t shown = std::min(steps.size(), StepStrip::kMostChips);
-    for (std::size_t index = 0; index < shown; ++index) {
-        auto* chip = new RoundedPlate(12, withAlpha(m_accent, 0.24));
-        chip->setObjectName("stepChip");
-        auto* row = new QHBoxLayout(chip);
-        row->setContentsMargins(9, 5, 9, 5);
-        row->setSpacing(5);
-        auto* badge
-            = makeTextLabel(TarnTextStyle::subheadline, QFont::DemiBold, Qt::white, false, TarnFontDesign::monospaced);
-        badge->setObjectName("stepBadge");
-        badge->setText(stepBadgeText(steps[index], m_shownBuilderLanguage));
-        auto* remove = new SymbolButton("xmark.circle.fill", TarnGlassTokens::textMuted(), 10.5);
-        remove->setObjectName("removeStep");
-        connect(remove, &QAbstractButton::clicked, this, [this, id = steps[index].id] { m_form.removeStep(id); });
-        row->addWidget(badge);
-        row->addWidget(remove);
-        SymbolLabel* arrow = nullptr;
-        if (index + 1 < steps.size()) {
-            arrow = new SymbolLabel("arrow.right", TarnTextStyles::systemFont(9), TarnGlassTokens::textMuted());
+    m_builderStrip->showSteps(
+        steps.size(),
+        [&](std::size_t index) {
+            auto* chip = new RoundedPlate(12, withAlpha(m_accent, 0.24));
+            chip->setObjectName("stepChip");
+            auto* row = new QHBoxLayout(chip);
+            row->setContentsMargins(9, 5, 9, 5);
+            row->setSpacing(5);
+            auto* badge = makeTextLabel(
+                TarnTextStyle::subheadline, QFont::DemiBold, Qt::white, false, TarnFontDesign::monospaced);
+            badge->setObjectName("stepBadge");
+            badge->setText(stepBadgeText(steps[index], m_shownBuilderLanguage));
+            auto* remove = new SymbolButton("xmark.circle.fill", TarnGlassTokens::textMuted(), 10.5);
+            remove->setObjectName("removeStep");
+            connect(remove, &QAbstractButton::clicked, this, [this, id = steps[index].id] { m_form.removeStep(id); });
+            row->addWidget(badge);
+            row->addWidget(remove);
+            return chip;
+        },
+        [] {
+            auto* arrow = new SymbolLabel("arrow.right", TarnTextStyles::systemFont(9), TarnGlassTokens::textMuted());
             arrow->setObjectName("stepArrow");
-        }
-        m_builderStrip->append(chip, arrow);
-    }
-    if (shown < steps.size()) {
-        m_builderStrip->appendMore();
-    }
+            return arrow;
+        });
     m_builderStrip->setVisible(!steps.empty());
 }
 

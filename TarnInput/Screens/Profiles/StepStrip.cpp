@@ -1,5 +1,7 @@
 #include "TarnInput/Screens/Profiles/StepStrip.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -37,6 +39,20 @@ void StepStrip::append(QWidget* chip, QWidget* arrowAfter)
     m_flow->addWidget(item);
     item->show();
     updateGeometry();
+}
+
+void StepStrip::showSteps(std::size_t count, const std::function<QWidget*(std::size_t index)>& makeChip,
+    const std::function<QWidget*()>& makeArrow)
+{
+    clear();
+    const std::size_t shown = std::min(count, kMostChips);
+    for (std::size_t index = 0; index < shown; ++index) {
+        QWidget* chip = makeChip(index);
+        append(chip, index + 1 < count ? makeArrow() : nullptr);
+    }
+    if (shown < count) {
+        appendMore();
+    }
 }
 
 void StepStrip::appendMore()

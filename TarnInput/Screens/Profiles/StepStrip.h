@@ -7,6 +7,7 @@
 // a widget on screen stays hidden until it is shown, and would take no room meanwhile.
 
 #include <cstddef>
+#include <functional>
 
 #include <QWidget>
 
@@ -35,10 +36,15 @@ public:
     // to the next chip): the two wrap together, so a line may end with an arrow but never starts
     // with one. The strip takes ownership of both.
     void append(QWidget* chip, QWidget* arrowAfter = nullptr);
-    // Appends the "…" that stands for the steps beyond kMostChips.
-    void appendMore();
+    // Shows `count` steps anew (clear, then append): a chip made by `makeChip` for each of the
+    // first kMostChips, each but the last step's followed by an arrow made by `makeArrow`, and "…"
+    // for the steps beyond.
+    void showSteps(std::size_t count, const std::function<QWidget*(std::size_t index)>& makeChip,
+        const std::function<QWidget*()>& makeArrow);
 
 private:
+    void appendMore();
+
     int m_spacing;
     TarnFlowLayout* m_flow;
 };
