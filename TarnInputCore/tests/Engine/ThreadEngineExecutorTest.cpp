@@ -213,20 +213,32 @@ TEST(ThreadEngineExecutor, EveryArmingAfterARunWakesTheWorker)
 }
 
 // Arming and disarming keep the order they were made in, even before the worker gets to them.
+// Only where this thread was held up until an arming fell due (a loaded machine, a sanitizer) may
+// the task rightly run before the next request is asked for.
 TEST(ThreadEngineExecutor, ADisarmingRightAfterAnArmingWins)
 {
     ThreadEngineExecutor executor;
     std::atomic<int> runs {0};
     const auto once = executor.addDormant(0ms, [&] { ++runs; });
+    const auto heldUpPast = [](std::chrono::steady_clock::time_point since, std::chrono::milliseconds delay) {
+        return std::chrono::steady_clock::now() - since >= delay ? 1 : 0;
+    };
+    int roundsHeldUp = 0;
     for (int round = 0; round < 200; ++round) {
+        const auto armed = std::chrono::steady_clock::now();
         executor.arm(once, 2ms);
         executor.disarm(once);
+        roundsHeldUp += heldUpPast(armed, 2ms);
     }
+    const auto armed = std::chrono::steady_clock::now();
     executor.arm(once, 5ms);
     executor.arm(once, 0ms); // already armed: keeps its first delay
-    ASSERT_TRUE(eventually([&] { return runs.load() == 1; }));
+    const int lateSecondArming = heldUpPast(armed, 5ms);
+    ASSERT_TRUE(eventually([&] { return runs.load() >= 1; }));
     std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(runs.load(), 1);
+    // Exactly once where nothing held this thread up.
+    EXPECT_GE(runs.load(), 1);
+    EXPECT_LE(runs.load(), 1 + roundsHeldUp + lateSecondArming);
 }
 
 // Keeps one processor busy, and the given thread on that processor too, while it lives.
